@@ -1,0 +1,7 @@
+#include "app/command_registry.h"
+
+void CommandRegistry::run(const QString& name) const {
+    const auto it = handlers_.constFind(name);
+    if (it != handlers_.constEnd() && *it)
+        (*it)();
+}

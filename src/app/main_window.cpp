@@ -1,0 +1,269 @@
+#include "app/main_window.h"
+
+#include "app/command_registry.h"
+#include "app/menu_bar.h"
+#include "app/status_panels.h"
+#include "app/tool_bar.h"
+#include "app/window_texts.h"
+#include "document/document_files.h"
+#include "editor/editor_control.h"
+#include "platform/host.h"
+#include "platform/program_folder.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void registerResources() {
+    Q_INIT_RESOURCE(tessilor);
+}
+
+namespace {
+
+const QString untitledCaption = QStringLiteral("Tessilor - (noname.htm)");
+const QString editorTabCaption = QStringLiteral(" Editor       ");
+const QString previewTabCaption = QStringLiteral(" Voransicht ");
+
+// Layout rules, in twips.
+constexpr double tabWidthLoss = 360;
+constexpr double tabLeft = 110;
+constexpr double tabHeightLoss = 2055;
+constexpr double editorSideMargin = 65;
+constexpr double editorBottomMargin = 80;
+
+QWidget* tabPage(QWidget* content, double dpi) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    const int side = twipsToPixels(editorSideMargin, dpi);
+    layout->setContentsMargins(side, 0, side, twipsToPixels(editorBottomMargin, dpi));
+    if (content)
+        layout->addWidget(content);
+    return page;
+}
+
+} // namespace
+
+Tessilor::Tessilor(const Platform& platform, QWidget* parent)
+    : QMainWindow(parent), platform_(platform), commands_(std::make_unique<CommandRegistry>()) {
+    registerResources();
+    setObjectName(QStringLiteral("Tessilor"));
+    setWindowTitle(untitledCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tessilor.svg")));
+    setAccessibleName(QStringLiteral("Tessilor"));
+
+    menus_ = std::make_unique<MenuBar>(menuBar(), *commands_);
+    Toolbar1 = new ToolBar(QStringLiteral("Toolbar1"), toolbar1Table(), this);
+    Toolbar2 = new ToolBar(QStringLiteral("Toolbar2"), toolbar2Table(), this);
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, Toolbar2);
+    panels_ = new StatusPanels(statusBar(), dpi());
+    buildTabs();
+    registerCommands();
+
+    connect(Text1, &EditorControl::changed, this, [this] { global_.setModified(true); });
+}
+
+Tessilor::~Tessilor() = default;
+
+double Tessilor::dpi() const {
+    return logicalDpiX();
+}
+
+void Tessilor::buildTabs() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Mitte"));
+    setCentralWidget(central);
+    SSTab = new QTabWidget(central);
+    SSTab->setObjectName(QStringLiteral("SSTab"));
+    SSTab->setAccessibleName(QStringLiteral("Register"));
+    SSTab->setFocusPolicy(Qt::NoFocus);
+    Text1 = new EditorControl;
+    editorPage_ = tabPage(Text1, dpi());
+    previewPage_ = tabPage(nullptr, dpi());
+    SSTab->addTab(editorPage_, QIcon(QStringLiteral(":/icons/tab_editor.svg")), editorTabCaption);
+    SSTab->addTab(previewPage_, QIcon(QStringLiteral(":/icons/tab_voransicht.svg")),
+                  previewTabCaption);
+    SSTab->setTabToolTip(0, QStringLiteral("Editor"));
+    SSTab->setTabToolTip(1, QStringLiteral("Voransicht"));
+    SSTab->setCurrentIndex(0);
+}
+
+void Tessilor::registerCommands() {
+    commands_->add(QStringLiteral("Men_Beenden"), [this] {
+        if (confirmClosing(QStringLiteral("Beenden"))) {
+            closeConfirmed_ = true;
+            close();
+        }
+    });
+    connect(Toolbar1, &ToolBar::buttonClicked, this, [this](const QString& key) {
+        Text1->setFocus();
+        if (key == QLatin1String("Beenden"))
+            runCommand(QStringLiteral("Men_Beenden"));
+    });
+}
+
+QAction* Tessilor::menuAction(const QString& name) const {
+    return menus_->action(name);
+}
+
+QMenu* Tessilor::menu(const QString& name) const {
+    return menus_->menu(name);
+}
+
+void Tessilor::runCommand(const QString& name) {
+    commands_->run(name);
+}
+
+void Tessilor::setFolderPanel(const QString& text) {
+    panels_->setText(QStringLiteral("Pfad"), text);
+}
+
+void Tessilor::setBytePanel(const QString& text) {
+    panels_->setText(QStringLiteral("Byte"), text);
+}
+
+bool Tessilor::previewInFront() const {
+    return SSTab->tabText(SSTab->currentIndex()).trimmed() == QLatin1String("Voransicht");
+}
+
+void Tessilor::showEditorTab() {
+    SSTab->setCurrentIndex(0);
+}
+
+bool Tessilor::isChecked(const QString& menuEntry) const {
+    const QAction* action = menus_->action(menuEntry);
+    return action && action->isChecked();
+}
+
+void Tessilor::setChecked(const QString& menuEntry, bool checked) {
+    if (QAction* action = menus_->action(menuEntry))
+        action->setChecked(checked);
+}
+
+void Tessilor::startUp(const QString& commandLine) {
+    Q_UNUSED(commandLine);
+    startUpGroupA();
+}
+
+void Tessilor::startUpGroupA() {
+    const QString current = QDir::currentPath();
+    global_.Dateipfad = withTrailingSeparator(current) + QStringLiteral("noname.htm");
+    setFolderPanel(currentFolderPanelText(current));
+    setBytePanel(QStringLiteral("0 Byte "));
+    panels_->setText(QStringLiteral("Einfuegen"), QStringLiteral("Einfügen"));
+    global_.Letztes_Verzeichnis = current;
+    global_.Filter_Oeffnen = 1;
+    global_.Filter_Speichern = 1;
+    global_.Abgebrochen = 0;
+    QString windir = qEnvironmentVariable("windir");
+    if (!qEnvironmentVariable("WINDIR").isEmpty())
+        windir = qEnvironmentVariable("WINDIR");
+    global_.Programmpfad = programFolder();
+    global_.Windowspfad = windir.isEmpty() ? global_.Programmpfad : withTrailingSeparator(windir);
+    global_.setModified(false);
+    if (const QScreen* screen = this->screen()) {
+        const QSize size = screen->geometry().size();
+        const TwipRect rect =
+            defaultPlacement(pixelsToTwips(size.width(), dpi()), pixelsToTwips(size.height(), dpi()));
+        applyPlacement(rect.left, rect.top, rect.width, rect.height);
+    }
+    global_.Letzte_Farbe = 8421504;
+}
+
+void Tessilor::applyPlacement(double left, double top, double width, double height) {
+    const double d = dpi();
+    setGeometry(twipsToPixels(left, d), twipsToPixels(top, d), twipsToPixels(width, d),
+                twipsToPixels(height, d));
+}
+
+void Tessilor::applyLayout() {
+    QWidget* central = centralWidget();
+    if (!central || !SSTab)
+        return;
+    const double d = dpi();
+    const QSize outer = frameGeometry().size();
+    const QPoint origin = central->mapTo(this, QPoint(0, 0)) + (geometry().topLeft() - pos());
+    const int left = std::max(0, twipsToPixels(tabLeft, d) - origin.x());
+    const int width = std::min(twipsToPixels(pixelsToTwips(outer.width(), d) - tabWidthLoss, d),
+                               central->width() - left);
+    const int height = std::min(twipsToPixels(pixelsToTwips(outer.height(), d) - tabHeightLoss, d),
+                                central->height());
+    if (width <= 0 || height <= 0)
+        return;
+    SSTab->setGeometry(left, std::max(0, (central->height() - height) / 2), width, height);
+}
+
+void Tessilor::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    applyLayout();
+}
+
+void Tessilor::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    applyLayout();
+    focusEditorIfInFront();
+}
+
+void Tessilor::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        focusEditorIfInFront();
+}
+
+void Tessilor::focusEditorIfInFront() {
+    if (!previewInFront())
+        Text1->setFocus();
+}
+
+bool Tessilor::confirmClosing(const QString& questionTitle) {
+    if (global_.modified()) {
+        const MessageAnswer answer = platform_.host.message(
+            MessageIcon::Question, MessageButtons::YesNoCancel, questionTitle,
+            QStringLiteral("Text wurde geändert ohne zu speichern!\rMöchten Sie jetzt speichern?"));
+        if (answer == MessageAnswer::Cancel) {
+            Text1->setFocus();
+            return false;
+        }
+        if (answer == MessageAnswer::Yes)
+            DocumentFiles(global_, *Text1, platform_.host, *this).Datei_speichern();
+    }
+    if (global_.Abgebrochen == 1) {
+        global_.Abgebrochen = 0;
+        Text1->setFocus();
+        return false;
+    }
+    deletePreviewFiles();
+    return true;
+}
+
+void Tessilor::deletePreviewFiles() {
+    const QString current = withTrailingSeparator(QDir::currentPath());
+    const QString files[] = {
+        global_.Programmpfad + QStringLiteral("temp-00.htm"),
+        global_.Programmpfad + QStringLiteral("temp-00.txt"),
+        current + QStringLiteral("temp-00.htm"),
+        current + QStringLiteral("temp-00.txt"),
+    };
+    for (const QString& file : files) {
+        if (QFile::exists(file) && !QFile::remove(file))
+            return;
+    }
+}
+
+void Tessilor::closeEvent(QCloseEvent* event) {
+    if (closeConfirmed_ || confirmClosing(QStringLiteral("Tessilor"))) {
+        closeConfirmed_ = false;
+        event->accept();
+        return;
+    }
+    event->ignore();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "editor/global.h"
+#include "editor/window_frame.h"
+#include "platform/platform.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class CommandRegistry;
+class EditorControl;
+class MenuBar;
+class QTabWidget;
+class StatusPanels;
+class ToolBar;
+
+// The main window `Tessilor`: the one document, the menus, both toolbars, the
+// editor and preview tabs and the status bar.
+class Tessilor : public QMainWindow, public WindowFrame {
+    Q_OBJECT
+
+public:
+    explicit Tessilor(const Platform& platform, QWidget* parent = nullptr);
+    ~Tessilor() override;
+
+    // Start-up after construction: the settings, then the document on the command line.
+    void startUp(const QString& commandLine);
+
+    Global& global() { return global_; }
+    EditorControl& editor() { return *Text1; }
+    QAction* menuAction(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+    ToolBar& toolbar1() { return *Toolbar1; }
+    ToolBar& toolbar2() { return *Toolbar2; }
+    StatusPanels& statusPanels() { return *panels_; }
+    QTabWidget& tabs() { return *SSTab; }
+    void runCommand(const QString& name);
+
+    // WindowFrame
+    QString caption() const override { return windowTitle(); }
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    void setFolderPanel(const QString& text) override;
+    void setBytePanel(const QString& text) override;
+    bool previewInFront() const override;
+    void showEditorTab() override;
+    bool isChecked(const QString& menuEntry) const override;
+    void setChecked(const QString& menuEntry, bool checked) override;
+
+    double dpi() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildTabs();
+    void registerCommands();
+    void startUpGroupA();
+    void applyPlacement(double left, double top, double width, double height);
+    void applyLayout();
+    // The closing steps; false when the window stays open.
+    bool confirmClosing(const QString& questionTitle);
+    void deletePreviewFiles();
+    void focusEditorIfInFront();
+
+    Global global_;
+    Platform platform_;
+    std::unique_ptr<CommandRegistry> commands_;
+    EditorControl* Text1 = nullptr;
+    QTabWidget* SSTab = nullptr;
+    QWidget* editorPage_ = nullptr;
+    QWidget* previewPage_ = nullptr;
+    ToolBar* Toolbar1 = nullptr;
+    ToolBar* Toolbar2 = nullptr;
+    std::unique_ptr<MenuBar> menus_;
+    StatusPanels* panels_ = nullptr;
+    bool closeConfirmed_ = false;
+};

@@ -1,0 +1,64 @@
+#include "app/status_panels.h"
+
+#include "app/window_texts.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace {
+
+struct PanelRow {
+    const char* key;
+    const char* accessibleName;
+    double widthTwips;
+    int stretch;
+};
+
+constexpr PanelRow panelRows[] = {
+    {"Pfad", "Ordner", 7056, 1},
+    {"Byte", "Dateigröße", 2469, 0},
+    {"Einfuegen", "Eingabemodus", 2822, 0},
+    {"Zurueck", "Rückgängig", 3528, 0},
+};
+
+} // namespace
+
+StatusPanels::StatusPanels(QStatusBar* bar, double dpi) : QObject(bar) {
+    bar->setSizeGripEnabled(true);
+    for (const PanelRow& row : panelRows) {
+        auto* label = new QLabel(bar);
+        const QString key = QString::fromLatin1(row.key);
+        label->setObjectName(key);
+        label->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setMinimumWidth(twipsToPixels(row.widthTwips, dpi));
+        label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        label->installEventFilter(this);
+        bar->addPermanentWidget(label, row.stretch);
+        panels_.insert(key, label);
+    }
+    const QString undo = QStringLiteral("Strg+Z = Rückgängig");
+    setText(QStringLiteral("Zurueck"), undo);
+    panels_.value(QStringLiteral("Zurueck"))->setToolTip(undo);
+}
+
+QString StatusPanels::text(const QString& key) const {
+    const QLabel* label = panels_.value(key);
+    return label ? label->text() : QString();
+}
+
+void StatusPanels::setText(const QString& key, const QString& text) {
+    if (QLabel* label = panels_.value(key)) {
+        label->setText(text);
+        label->setAccessibleDescription(text);
+    }
+}
+
+bool StatusPanels::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick)
+        emit panelDoubleClicked(watched->objectName());
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QStatusBar;
+
+// The four keyed panels of the status bar: "Pfad", "Byte", "Einfuegen", "Zurueck".
+class StatusPanels : public QObject {
+    Q_OBJECT
+
+public:
+    StatusPanels(QStatusBar* bar, double dpi);
+
+    QString text(const QString& key) const;
+    void setText(const QString& key, const QString& text);
+    QLabel* panel(const QString& key) const { return panels_.value(key); }
+
+signals:
+    void panelDoubleClicked(const QString& key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QHash<QString, QLabel*> panels_;
+};

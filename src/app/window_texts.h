@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// A window placement in twips (1/1440 inch).
+struct TwipRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+inline constexpr double TwipsPerInch = 1440.0;
+
+int twipsToPixels(double twips, double dpi);
+double pixelsToTwips(int pixels, double dpi);
+
+// Centred horizontally, one fifth of the free height below the top.
+TwipRect defaultPlacement(double screenWidth, double screenHeight);
+
+// The Byte panel: n in groups of three digits ("###,###,###"; 0 prints nothing) + " Byte ".
+QString byteText(qint64 size, const QLocale& locale);
+
+// The folder panel for a file chosen in a file dialog: a blank and the file's folder,
+// with a drive root keeping its separator (" C:\").
+QString folderPanelText(const QString& filePath);
+
+// The folder panel at start-up and after New: a blank and the folder as the system gives it.
+QString currentFolderPanelText(const QString& folder);
+
+// The folder with a trailing separator, as the program keeps folders.
+QString withTrailingSeparator(const QString& folder);

@@ -1,0 +1,200 @@
+#include "editor/editor_control.h"
+
+#include "editor/syntax_lexer.h"
+
+#include <QKeyEvent>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qscilexer.h>
+
+namespace {
+
+// Scintilla's own bindings that would run instead of the program's commands.
+constexpr QsciCommand::Command clashingCommands[] = {
+    QsciCommand::LineCut,           QsciCommand::LineDelete,         QsciCommand::LineCopy,
+    QsciCommand::LineTranspose,     QsciCommand::LineDuplicate,      QsciCommand::SelectionDuplicate,
+    QsciCommand::SelectionLowerCase, QsciCommand::SelectionUpperCase, QsciCommand::DeleteLineLeft,
+    QsciCommand::DeleteLineRight,   QsciCommand::SelectAll,          QsciCommand::Tab,
+    QsciCommand::Backtab,           QsciCommand::ZoomIn,             QsciCommand::ZoomOut,
+};
+
+} // namespace
+
+EditorControl::EditorControl(QWidget* parent)
+    : QsciScintilla(parent), font_(QStringLiteral("Courier New"), 9) {
+    setObjectName(QStringLiteral("Text1"));
+    setAccessibleName(QStringLiteral("Editor"));
+    setUtf8(true);
+    setEolMode(QsciScintilla::EolWindows);
+    setEolVisibility(false);
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    setWrapMode(QsciScintilla::WrapNone);
+    setMarginType(0, QsciScintilla::NumberMargin);
+    setMarginLineNumbers(0, true);
+    setMarginWidth(1, 0);
+    setAutoIndent(false);
+    setTabWidth(8);
+    clearClashingKeys();
+    applyFont();
+    connect(this, &QsciScintilla::textChanged, this, &EditorControl::changed);
+    connect(this, &QsciScintilla::linesChanged, this, &EditorControl::updateLineNumberWidth);
+}
+
+void EditorControl::clearClashingKeys() {
+    QsciCommandSet* commands = standardCommands();
+    for (const QsciCommand::Command id : clashingCommands) {
+        if (QsciCommand* command = commands->find(id)) {
+            command->setKey(0);
+            command->setAlternateKey(0);
+        }
+    }
+}
+
+QString EditorControl::wholeText() const {
+    return text();
+}
+
+void EditorControl::setWholeText(const QString& text) {
+    setText(text);
+}
+
+QString EditorControl::selectedText() const {
+    return QsciScintilla::selectedText();
+}
+
+void EditorControl::replaceSelection(const QString& text) {
+    replaceSelectedText(text);
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    SendScintilla(SCI_SETSEL, caret, caret);
+}
+
+qsizetype EditorControl::offsetOf(long position) const {
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    return SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16) +
+           SendScintilla(SCI_COUNTCODEUNITS, lineStart, position);
+}
+
+long EditorControl::positionOf(qsizetype offset) const {
+    if (offset <= 0)
+        return 0;
+    const long line =
+        SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(offset),
+                      static_cast<long>(SC_LINECHARACTERINDEX_UTF16));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long lineOffset =
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
+    const long position =
+        SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineStart, static_cast<long>(offset - lineOffset));
+    // Past the end Scintilla answers 0; clamp to the end instead.
+    return position == 0 && offset > 0 ? SendScintilla(SCI_GETLENGTH) : position;
+}
+
+qsizetype EditorControl::selStart() const {
+    return offsetOf(SendScintilla(SCI_GETSELECTIONSTART));
+}
+
+void EditorControl::setSelStart(qsizetype offset) {
+    const long position = positionOf(offset);
+    SendScintilla(SCI_SETSEL, position, position);
+}
+
+qsizetype EditorControl::selLength() const {
+    return offsetOf(SendScintilla(SCI_GETSELECTIONEND)) - selStart();
+}
+
+void EditorControl::setSelLength(qsizetype length) {
+    const qsizetype start = selStart();
+    SendScintilla(SCI_SETSEL, positionOf(start), positionOf(start + std::max<qsizetype>(length, 0)));
+}
+
+void EditorControl::setRightMargin(int margin) {
+    rightMargin_ = margin;
+    setWrapMode(margin == 0 ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+}
+
+void EditorControl::setFontName(const QString& name) {
+    font_.setFamily(name);
+    applyFont();
+}
+
+void EditorControl::setFontSize(double points) {
+    if (points > 0)
+        font_.setPointSizeF(points);
+    applyFont();
+}
+
+void EditorControl::setFontBold(bool bold) {
+    font_.setBold(bold);
+    applyFont();
+}
+
+void EditorControl::setFontItalic(bool italic) {
+    font_.setItalic(italic);
+    applyFont();
+}
+
+void EditorControl::applyFont() {
+    if (QsciLexer* current = lexer()) {
+        current->setFont(font_, -1);
+        current->setDefaultFont(font_);
+    }
+    setFont(font_);
+    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, font_.family().toUtf8().constData());
+    setMarginsFont(font_);
+    lineNumberDigits_ = 0;
+    updateLineNumberWidth();
+}
+
+void EditorControl::updateLineNumberWidth() {
+    const int digits = std::max(3, int(QString::number(lines()).size()));
+    if (digits == lineNumberDigits_)
+        return;
+    lineNumberDigits_ = digits;
+    setMarginWidth(0, QString(digits + 1, QLatin1Char('0')));
+}
+
+bool EditorControl::overtype() const {
+    return SendScintilla(SCI_GETOVERTYPE) != 0;
+}
+
+void EditorControl::setSyntaxForPath(const QString& path) {
+    QsciLexer* previous = lexer();
+    setLexer(createSyntaxLexer(path, this));
+    delete previous;
+    applyFont();
+}
+
+int EditorControl::shiftStateOf(Qt::KeyboardModifiers modifiers) {
+    int state = 0;
+    if (modifiers & Qt::ShiftModifier)
+        state |= ShiftMask;
+    if (modifiers & Qt::ControlModifier)
+        state |= CtrlMask;
+    if (modifiers & Qt::AltModifier)
+        state |= AltMask;
+    return state;
+}
+
+void EditorControl::keyPressEvent(QKeyEvent* event) {
+    if (keyDown_ && keyDown_(event->key(), shiftStateOf(event->modifiers()))) {
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (keyPress_ && typed.size() == 1 && typed[0] >= QChar(32) && typed[0] != QChar(127) &&
+        !(event->modifiers() & Qt::ControlModifier) && keyPress_(typed[0])) {
+        event->accept();
+        return;
+    }
+    // Ctrl with a letter types nothing; Ctrl+Alt stays, as AltGr on some systems.
+    const Qt::KeyboardModifiers chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (chord == Qt::ControlModifier && !typed.isEmpty()) {
+        QKeyEvent silent(event->type(), event->key(), event->modifiers(), QString(),
+                         event->isAutoRepeat(), ushort(event->count()));
+        QsciScintilla::keyPressEvent(&silent);
+        event->setAccepted(silent.isAccepted());
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
+}

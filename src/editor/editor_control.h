@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <Qsci/qsciscintilla.h>
+#include <functional>
+
+// The document's editor `Text1`: a QsciScintilla used as a plain-text editor with
+// one font. Offsets count UTF-16 units of the text as read; CR and LF count one each.
+class EditorControl : public QsciScintilla {
+    Q_OBJECT
+
+public:
+    // Shift state as the key handlers see it: 1 Shift, 2 Ctrl, 4 Alt, added up.
+    enum ShiftState { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+    // Returns true to cancel the key.
+    using KeyDownHandler = std::function<bool(int key, int shiftState)>;
+    using KeyPressHandler = std::function<bool(QChar character)>;
+
+    static constexpr int NoWrapMargin = 65535;
+
+    explicit EditorControl(QWidget* parent = nullptr);
+
+    QString wholeText() const;
+    void setWholeText(const QString& text);
+    QString selectedText() const;
+    void replaceSelection(const QString& text);
+
+    qsizetype selStart() const;
+    void setSelStart(qsizetype offset);
+    qsizetype selLength() const;
+    void setSelLength(qsizetype length);
+
+    int rightMargin() const { return rightMargin_; }
+    void setRightMargin(int margin);
+
+    QString fontName() const { return font_.family(); }
+    double fontSize() const { return font_.pointSizeF(); }
+    bool fontBold() const { return font_.bold(); }
+    bool fontItalic() const { return font_.italic(); }
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    void setFontBold(bool bold);
+    void setFontItalic(bool italic);
+    QFont editorFont() const { return font_; }
+
+    bool overtype() const;
+
+    // Colours the text by the kind of document the path names; keeps the font.
+    void setSyntaxForPath(const QString& path);
+
+    void setKeyDownHandler(KeyDownHandler handler) { keyDown_ = std::move(handler); }
+    void setKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
+
+    static int shiftStateOf(Qt::KeyboardModifiers modifiers);
+
+signals:
+    // After every change of the text, whatever its cause.
+    void changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    qsizetype offsetOf(long position) const;
+    long positionOf(qsizetype offset) const;
+    void applyFont();
+    void clearClashingKeys();
+    void updateLineNumberWidth();
+
+    QFont font_;
+    int rightMargin_ = NoWrapMargin;
+    int lineNumberDigits_ = 0;
+    KeyDownHandler keyDown_;
+    KeyPressHandler keyPress_;
+};

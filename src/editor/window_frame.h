@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What a command may change on the main window itself. The main window implements
+// it and hands it down, so that commands and dialogs never reach into the window.
+class WindowFrame {
+public:
+    virtual ~WindowFrame() = default;
+    virtual QString caption() const = 0;
+    virtual void setCaption(const QString& caption) = 0;
+    virtual void setFolderPanel(const QString& text) = 0;
+    virtual void setBytePanel(const QString& text) = 0;
+    virtual bool previewInFront() const = 0;
+    virtual void showEditorTab() = 0;
+    virtual bool isChecked(const QString& menuEntry) const = 0;
+    virtual void setChecked(const QString& menuEntry, bool checked) = 0;
+};

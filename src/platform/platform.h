@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class Clock;
+class Host;
+class Launcher;
+class PreviewBrowser;
+class PrinterDevice;
+class QWidget;
+
+// The seams to the outside world that the main window hands down.
+struct Platform {
+    Host& host;
+    Launcher& launcher;
+    PrinterDevice& printer;
+    Clock& clock;
+    std::function<std::unique_ptr<PreviewBrowser>(QWidget* parent)> makePreviewBrowser;
+};

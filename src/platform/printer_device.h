@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/failure.h"
+#include "platform/host.h"
+
+#include <QString>
+#include <optional>
+
+// The printer as the print command drives it: one document of text lines.
+class PrinterDevice {
+public:
+    virtual ~PrinterDevice() = default;
+    // Starts a document on the printer chosen last (or the default printer).
+    virtual std::optional<Failure> begin(const PrinterSetup& setup) = 0;
+    virtual void setFont(const QString& name, double pointSize) = 0;
+    virtual void setLeftOffsetMm(double millimetres) = 0;
+    // Prints one line at the current position, wrapping at the printable width and
+    // continuing on a new page at the bottom.
+    virtual void printLine(const QString& line) = 0;
+    virtual void newPage() = 0;
+    virtual std::optional<Failure> end() = 0;
+    // Whether a printer can be reached at all.
+    virtual bool available() const = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/printer_device.h"
+
+#include <QFont>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+class QtPrinterDevice : public PrinterDevice {
+public:
+    QtPrinterDevice();
+    ~QtPrinterDevice() override;
+
+    std::optional<Failure> begin(const PrinterSetup& setup) override;
+    void setFont(const QString& name, double pointSize) override;
+    void setLeftOffsetMm(double millimetres) override;
+    void printLine(const QString& line) override;
+    void newPage() override;
+    std::optional<Failure> end() override;
+    bool available() const override;
+
+private:
+    void drawWrapped(const QString& line);
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    QFont font_;
+    double leftOffsetMm_ = 0;
+    double y_ = 0;
+};

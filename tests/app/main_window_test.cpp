@@ -1,0 +1,153 @@
+#include "app/status_panels.h"
+#include "app/tool_bar.h"
+#include "editor/editor_control.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using MainWindowTest = WindowFixture;
+
+TEST_F(MainWindowTest, StartsUntitledWithTheEditorInFront) {
+    startWindow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessilor - (noname.htm)"));
+    EXPECT_EQ(window->tabs().tabText(0), QStringLiteral(" Editor       "));
+    EXPECT_EQ(window->tabs().tabText(1), QStringLiteral(" Voransicht "));
+    EXPECT_EQ(window->tabs().currentIndex(), 0);
+    EXPECT_FALSE(window->tabs().tabIcon(0).isNull());
+    EXPECT_FALSE(window->tabs().tabIcon(1).isNull());
+    EXPECT_EQ(QApplication::focusWidget(), &window->editor());
+    EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("false"));
+    EXPECT_EQ(window->global().Dateipfad, workPath(QStringLiteral("noname.htm")));
+    EXPECT_EQ(window->global().Programmpfad, homePath(QString()));
+    EXPECT_EQ(window->global().Letzte_Farbe, 8421504u);
+}
+
+TEST_F(MainWindowTest, StatusBarShowsFolderSizeModeAndUndo) {
+    startWindow();
+    StatusPanels& panels = window->statusPanels();
+    EXPECT_EQ(panels.text(QStringLiteral("Pfad")),
+              QLatin1Char(' ') + QDir::toNativeSeparators(QDir::currentPath()));
+    EXPECT_EQ(panels.text(QStringLiteral("Byte")), QStringLiteral("0 Byte "));
+    EXPECT_EQ(panels.text(QStringLiteral("Einfuegen")), QStringLiteral("Einfügen"));
+    EXPECT_EQ(panels.text(QStringLiteral("Zurueck")), QStringLiteral("Strg+Z = Rückgängig"));
+}
+
+TEST_F(MainWindowTest, ToolbarsCarryEveryButtonWithPictureAndAccessibleName) {
+    startWindow();
+    const struct {
+        ToolBar* bar;
+        int entries;
+        int separators;
+    } bars[] = {{&window->toolbar1(), 21, 6}, {&window->toolbar2(), 32, 8}};
+    for (const auto& b : bars) {
+        const QList<QAction*> actions = b.bar->actions();
+        EXPECT_EQ(actions.size(), b.entries) << b.bar->objectName().toStdString();
+        int separators = 0;
+        for (QAction* action : actions) {
+            if (action->isSeparator()) {
+                ++separators;
+                continue;
+            }
+            EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+            auto* button = b.bar->button(action->objectName());
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->accessibleName(), action->toolTip());
+        }
+        EXPECT_EQ(separators, b.separators);
+    }
+    EXPECT_EQ(window->toolbar1().button(QStringLiteral("Oeffnen"))->toolTip(), QStringLiteral("Öffnen"));
+    EXPECT_EQ(window->toolbar2().dropDown(QStringLiteral("Font_Size"))->actions().size(), 7);
+    EXPECT_EQ(window->toolbar2().dropDown(QStringLiteral("Logische_Formate"))->actions().size(), 13);
+    EXPECT_EQ(window->toolbar1().button(QStringLiteral("Datum"))->popupMode(),
+              QToolButton::MenuButtonPopup);
+}
+
+TEST_F(MainWindowTest, TypingMarksTheDocumentModified) {
+    startWindow();
+    QTest::keyClicks(&window->editor(), QStringLiteral("Hallo"));
+    EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("true"));
+    EXPECT_EQ(window->editor().wholeText(), QStringLiteral("Hallo"));
+}
+
+TEST_F(MainWindowTest, ShortcutOfADisabledEntryReachesTheEditor) {
+    startWindow();
+    EditorControl& editor = window->editor();
+    std::vector<int> keysSeen;
+    editor.setKeyDownHandler([&](int key, int) {
+        if (key != Qt::Key_Control)
+            keysSeen.push_back(key);
+        return false;
+    });
+    QAction* copy = window->menuAction(QStringLiteral("Men_Kopieren"));
+    ASSERT_FALSE(copy->isEnabled());
+    int triggered = 0;
+    QObject::connect(copy, &QAction::triggered, [&] { ++triggered; });
+    QTest::keyClick(&editor, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(triggered, 0);
+    ASSERT_EQ(keysSeen.size(), 1u);
+    EXPECT_EQ(keysSeen[0], int(Qt::Key_Insert));
+
+    copy->setEnabled(true);
+    keysSeen.clear();
+    QTest::keyClick(&editor, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(triggered, 1);
+    EXPECT_TRUE(keysSeen.empty());
+}
+
+TEST_F(MainWindowTest, ShortcutOfAHiddenEntryReachesTheEditor) {
+    startWindow();
+    QAction* bold = window->menuAction(QStringLiteral("Men_Bold"));
+    int triggered = 0;
+    QObject::connect(bold, &QAction::triggered, [&] { ++triggered; });
+    QTest::keyClick(&window->editor(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(triggered, 1);
+    bold->setVisible(false);
+    int seen = 0;
+    window->editor().setKeyDownHandler([&](int key, int) {
+        seen += key == Qt::Key_B;
+        return true;
+    });
+    QTest::keyClick(&window->editor(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(triggered, 1);
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_F(MainWindowTest, OneHandlerForMenuEntryShortcutAndToolbarButton) {
+    startWindow();
+    window->global().setModified(true);
+    host.answers = {MessageAnswer::Cancel, MessageAnswer::Cancel};
+    window->menuAction(QStringLiteral("Men_Beenden"))->trigger();
+    window->toolbar1().button(QStringLiteral("Beenden"))->click();
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].title, QStringLiteral("Beenden"));
+    EXPECT_EQ(host.messages[1].title, QStringLiteral("Beenden"));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, DefaultPlacementFollowsTheScreen) {
+    startWindow();
+    const QRect screen = window->screen()->geometry();
+    const QRect placed = window->geometry();
+    EXPECT_NEAR(placed.width(), screen.width() - screen.width() / 21.0, 2);
+    EXPECT_NEAR(placed.height(), screen.height() - screen.height() / 12.0, 2);
+    EXPECT_NEAR(placed.x(), (screen.width() - placed.width()) / 2.0, 2);
+    EXPECT_NEAR(placed.y(), (screen.height() - placed.height()) / 5.0, 2);
+}
+
+TEST_F(MainWindowTest, TheEditorFillsTheTabAndFollowsResizing) {
+    startWindow();
+    window->resize(800, 600);
+    QTest::qWait(10);
+    const QRect tab = window->tabs().geometry();
+    EXPECT_GT(tab.width(), 700);
+    EXPECT_GT(window->editor().height(), 300);
+    window->resize(1000, 700);
+    QTest::qWait(10);
+    EXPECT_GT(window->tabs().geometry().width(), tab.width());
+}

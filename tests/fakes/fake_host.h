@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/host.h"
+#include "platform/launcher.h"
+#include "platform/preview_browser.h"
+#include "platform/printer_device.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Scripted seams: queued answers, recorded calls. An empty queue answers Cancel
+// (Ok for a box that has only OK).
+struct RecordedMessage {
+    MessageIcon icon;
+    MessageButtons buttons;
+    QString title;
+    QString text;
+};
+
+class FakeHost : public Host {
+public:
+    std::deque<MessageAnswer> answers;
+    std::vector<RecordedMessage> messages;
+    std::deque<std::optional<FileDialogResult>> fileAnswers;
+    std::vector<FileDialogRequest> fileRequests;
+    std::deque<std::optional<quint32>> colourAnswers;
+    std::deque<std::optional<FontChoice>> fontAnswers;
+    std::vector<FontChoice> fontPresets;
+    std::deque<std::optional<PrinterSetup>> printSetupAnswers;
+    // Each shown dialog is handed to the next script, which fills it and answers.
+    std::deque<std::function<bool(QDialog&)>> dialogScripts;
+    std::vector<QString> shownDialogs;
+    int busyDepth = 0;
+    int busyCalls = 0;
+
+    MessageAnswer message(MessageIcon icon, MessageButtons buttons, const QString& title,
+                          const QString& text) override;
+    std::optional<quint32> chooseColour(quint32 preset) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& preset) override;
+    std::optional<PrinterSetup> printSetup(const PrinterSetup& preset) override;
+    bool showModal(QDialog& dialog) override;
+    void setBusy(bool busy) override;
+
+protected:
+    std::optional<FileDialogResult> runOpenFile(const FileDialogRequest& request) override;
+    std::optional<FileDialogResult> runSaveFile(const FileDialogRequest& request) override;
+
+private:
+    std::optional<FileDialogResult> nextFile(const FileDialogRequest& request);
+};
+
+class FakeLauncher : public Launcher {
+public:
+    struct Call {
+        QString program;
+        QStringList arguments;
+    };
+    std::vector<Call> calls;
+    std::deque<std::optional<Failure>> results;
+
+    std::optional<Failure> start(const QString& program, const QStringList& arguments) override;
+};
+
+class FakePrinterDevice : public PrinterDevice {
+public:
+    QStringList log; // one line per call, e.g. "line:text", "newPage", "end"
+    bool printerAvailable = true;
+    std::optional<Failure> beginFailure;
+
+    std::optional<Failure> begin(const PrinterSetup& setup) override;
+    void setFont(const QString& name, double pointSize) override;
+    void setLeftOffsetMm(double millimetres) override;
+    void printLine(const QString& line) override;
+    void newPage() override;
+    std::optional<Failure> end() override;
+    bool available() const override { return printerAvailable; }
+};
+
+class FakePreviewBrowser : public PreviewBrowser {
+public:
+    explicit FakePreviewBrowser(QWidget* parent) : widget_(new QWidget(parent)) {}
+    QStringList navigations;
+    int focusCalls = 0;
+
+    QWidget* widget() override { return widget_; }
+    void navigate(const QString& localPath) override { navigations << localPath; }
+    void takeFocus() override { ++focusCalls; }
+    void finishLoad(bool ok = true) { notifyLoadFinished(ok); }
+
+private:
+    QWidget* widget_;
+};
+
+class FixedClock : public Clock {
+public:
+    QDate date{2024, 3, 5};
+    QLocale userLocale{QLocale::German, QLocale::Germany};
+
+    QDate today() const override { return date; }
+    QLocale locale() const override { return userLocale; }
+};

@@ -1,0 +1,43 @@
+#include "window_fixture.h"
+
+#include <QDir>
+#include <QTest>
+
+void WindowFixture::SetUp() {
+    ASSERT_TRUE(temp.isValid());
+    savedCurrent = QDir::currentPath();
+    QDir(temp.path()).mkpath(QStringLiteral("home"));
+    QDir(temp.path()).mkpath(QStringLiteral("work"));
+    qputenv("TESSILOR_HOME", QDir(temp.path()).filePath(QStringLiteral("home")).toUtf8());
+    QDir::setCurrent(QDir(temp.path()).filePath(QStringLiteral("work")));
+}
+
+void WindowFixture::startWindow(const QString& commandLine) {
+    Platform platform{host, launcher, printer, clock, [this](QWidget* parent) {
+                          auto made = std::make_unique<FakePreviewBrowser>(parent);
+                          browser = made.get();
+                          return made;
+                      }};
+    window = std::make_unique<Tessilor>(platform);
+    window->startUp(commandLine);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+void WindowFixture::TearDown() {
+    if (window) {
+        window->global().setModified(false);
+        window.reset();
+    }
+    QDir::setCurrent(savedCurrent);
+    qunsetenv("TESSILOR_HOME");
+}
+
+QString WindowFixture::homePath(const QString& name) const {
+    return QDir(temp.path()).filePath(QStringLiteral("home/") + name);
+}
+
+QString WindowFixture::workPath(const QString& name) const {
+    return QDir(temp.path()).filePath(QStringLiteral("work/") + name);
+}

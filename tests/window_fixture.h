@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "fakes/fake_host.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A fresh program in a fresh temp folder: settings in home/, the current folder work/,
+// every seam scripted.
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates and starts the window; tests that prepare settings files call it late.
+    void startWindow(const QString& commandLine = QString());
+    QString homePath(const QString& name) const;
+    QString workPath(const QString& name) const;
+
+    QTemporaryDir temp;
+    QString savedCurrent;
+    FakeHost host;
+    FakeLauncher launcher;
+    FakePrinterDevice printer;
+    FixedClock clock;
+    FakePreviewBrowser* browser = nullptr;
+    std::unique_ptr<Tessilor> window;
+};
