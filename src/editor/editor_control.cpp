@@ -3,20 +3,34 @@
 #include "editor/syntax_lexer.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexer.h>
 
 namespace {
 
-// Scintilla's own bindings that would run instead of the program's commands.
-constexpr QsciCommand::Command clashingCommands[] = {
-    QsciCommand::LineCut,           QsciCommand::LineDelete,         QsciCommand::LineCopy,
-    QsciCommand::LineTranspose,     QsciCommand::LineDuplicate,      QsciCommand::SelectionDuplicate,
-    QsciCommand::SelectionLowerCase, QsciCommand::SelectionUpperCase, QsciCommand::DeleteLineLeft,
-    QsciCommand::DeleteLineRight,   QsciCommand::SelectAll,          QsciCommand::Tab,
-    QsciCommand::Backtab,           QsciCommand::ZoomIn,             QsciCommand::ZoomOut,
+// Keys the program gives meanings of its own (menu shortcuts and editor keys).
+// Scintilla's bindings of them would win over the menu shortcuts, so they go.
+constexpr const char* reservedKeys[] = {
+    "Ctrl+Ins", "Shift+Ins",    "Shift+Del",    "Ctrl+A",       "Ctrl+Y",
+    "Ctrl+L",   "Ctrl+T",       "Ctrl+D",       "Ctrl+U",       "Ctrl+Shift+U",
+    "Ctrl+Shift+L", "Ctrl+Shift+T", "Ctrl+Shift+D", "Ctrl+Shift+K", "Ctrl+Shift+W",
+    "Ctrl+Shift+P", "Ctrl+Shift+A", "Ctrl+Return", "Ctrl+Shift+Return", "Ctrl+J",
+    "Ctrl+M",   "Ctrl+E",       "Ctrl+R",       "Ctrl+W",       "Ctrl+B",
+    "Ctrl+I",   "Ctrl++",       "Ctrl+-",       "Ctrl+/",       "Ctrl+Shift+Backspace",
+    "Ctrl+Shift+Del",
 };
+
+bool isReserved(int key) {
+    if (key == 0)
+        return false;
+    for (const char* reserved : reservedKeys) {
+        if (QKeySequence(QString::fromLatin1(reserved))[0].toCombined() == key)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -41,12 +55,11 @@ EditorControl::EditorControl(QWidget* parent)
 }
 
 void EditorControl::clearClashingKeys() {
-    QsciCommandSet* commands = standardCommands();
-    for (const QsciCommand::Command id : clashingCommands) {
-        if (QsciCommand* command = commands->find(id)) {
+    for (QsciCommand* command : standardCommands()->commands()) {
+        if (isReserved(command->key()))
             command->setKey(0);
+        if (isReserved(command->alternateKey()))
             command->setAlternateKey(0);
-        }
     }
 }
 
