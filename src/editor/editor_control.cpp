@@ -47,6 +47,8 @@ EditorControl::EditorControl(QWidget* parent)
     setMarginLineNumbers(0, true);
     setMarginWidth(1, 0);
     setAutoIndent(false);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     setTabWidth(8);
     clearClashingKeys();
     applyFont();
