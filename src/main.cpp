@@ -27,9 +27,8 @@ int main(int argc, char* argv[]) {
     QtLauncher launcher;
     QtPrinterDevice printer;
     SystemClock clock;
-    Platform platform{host, launcher, printer, clock, [](QWidget* parent) {
-                          return std::make_unique<WebPreviewBrowser>(parent);
-                      }};
+    Platform platform{host, launcher, printer, clock,
+                      [](QWidget* parent) { return std::make_unique<WebPreviewBrowser>(parent); }};
     Tessilor window(platform);
     host.setParent(&window);
     const QStringList arguments = QApplication::arguments().mid(1);

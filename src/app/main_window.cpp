@@ -1,12 +1,19 @@
 #include "app/main_window.h"
 
-#include "app/command_registry.h"
+#include "app/edit_commands.h"
+#include "app/editor_keys.h"
 #include "app/menu_bar.h"
 #include "app/status_panels.h"
 #include "app/tool_bar.h"
+#include "app/toolbar2_routing.h"
 #include "app/window_texts.h"
+#include "dialogs/sonderzeichen.h"
 #include "document/document_files.h"
+#include "editor/command_registry.h"
 #include "editor/editor_control.h"
+#include "insert/editor_insertion.h"
+#include "insert/element_command_handlers.h"
+#include "insert/element_commands.h"
 #include "platform/host.h"
 #include "platform/program_folder.h"
 
@@ -67,7 +74,18 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
     addToolBar(Qt::TopToolBarArea, Toolbar2);
     panels_ = new StatusPanels(statusBar(), dpi());
     buildTabs();
+    const CommandContext context{global_,         *Text1, platform_.host, platform_.launcher,
+                                 platform_.clock, *this,  *this,          *commands_};
+    editCommands_ = std::make_unique<EditCommands>(context);
+    editorKeys_ = std::make_unique<EditorKeys>(context, [this](bool overtype) {
+        panels_->setText(QStringLiteral("Einfuegen"),
+                         overtype ? QStringLiteral("Überschreiben") : QStringLiteral("Einfügen"));
+    });
+    toolbar2Routing_ = std::make_unique<Toolbar2Routing>(context);
     registerCommands();
+    connectMenuHooks();
+    connectToolbars();
+    editorKeys_->attach();
 
     connect(Text1, &EditorControl::changed, this, [this] { global_.setModified(true); });
 }
@@ -104,11 +122,49 @@ void Tessilor::registerCommands() {
             close();
         }
     });
-    connect(Toolbar1, &ToolBar::buttonClicked, this, [this](const QString& key) {
-        Text1->setFocus();
-        if (key == QLatin1String("Beenden"))
-            runCommand(QStringLiteral("Men_Beenden"));
+    editCommands_->registerCommands();
+    registerElementCommands(*commands_, *Text1, *this);
+    commands_->add(QStringLiteral("Men_Sonderzeichen"), [this] { openSpecialCharacters(); });
+}
+
+void Tessilor::connectMenuHooks() {
+    connect(menus_->menu(QStringLiteral("Menu_Bearbeiten")), &QMenu::aboutToShow, this,
+            [this] { editCommands_->prepareEditMenu(*menus_); });
+    connect(menus_->menu(QStringLiteral("Menu_Schrift")), &QMenu::aboutToShow, this, [this] {
+        const bool css = isChecked(QStringLiteral("Men_CSS"));
+        for (int size = 1; size <= 7; ++size) {
+            if (QAction* entry = menus_->action(QStringLiteral("M_F%1").arg(size)))
+                entry->setText(fontSizeMenuCaption(size, css));
+        }
     });
+    connect(panels_, &StatusPanels::panelDoubleClicked, this, [this](const QString& key) {
+        if (key == QLatin1String("Pfad"))
+            runCommand(QStringLiteral("Men_Explorer"));
+    });
+}
+
+void Tessilor::connectToolbars() {
+    connect(Toolbar1, &ToolBar::buttonClicked, this,
+            [this](const QString& key) { editCommands_->toolbarButton(key); });
+    connect(Toolbar1, &ToolBar::entryClicked, this,
+            [this](const QString&, const QString& entry) { editCommands_->toolbarEntry(entry); });
+    connect(Toolbar2, &ToolBar::buttonClicked, this,
+            [this](const QString& key) { toolbar2Routing_->button(key); });
+    connect(Toolbar2, &ToolBar::entryClicked, this,
+            [this](const QString&, const QString& entry) { toolbar2Routing_->entry(entry); });
+    QMenu* sizes = Toolbar2->dropDown(QStringLiteral("Font_Size"));
+    connect(sizes, &QMenu::aboutToShow, this,
+            [this, sizes] { toolbar2Routing_->prepareFontSizeList(*sizes); });
+}
+
+void Tessilor::openSpecialCharacters() {
+    Sonderzeichen dialog(this);
+    if (runDialog(platform_.host, dialog, *this, Sonderzeichen::LeftTwips, Sonderzeichen::TopTwips,
+                  *Text1) &&
+        !dialog.entity().isEmpty()) {
+        Text1->replaceSelection(dialog.entity());
+        Text1->setFocus();
+    }
 }
 
 QAction* Tessilor::menuAction(const QString& name) const {
@@ -172,8 +228,8 @@ void Tessilor::startUpGroupA() {
     global_.setModified(false);
     if (const QScreen* screen = this->screen()) {
         const QSize size = screen->geometry().size();
-        const TwipRect rect =
-            defaultPlacement(pixelsToTwips(size.width(), dpi()), pixelsToTwips(size.height(), dpi()));
+        const TwipRect rect = defaultPlacement(pixelsToTwips(size.width(), dpi()),
+                                               pixelsToTwips(size.height(), dpi()));
         applyPlacement(rect.left, rect.top, rect.width, rect.height);
     }
     global_.Letzte_Farbe = 8421504;

@@ -8,7 +8,10 @@
 #include <memory>
 
 class CommandRegistry;
+class EditCommands;
 class EditorControl;
+class EditorKeys;
+class Toolbar2Routing;
 class MenuBar;
 class QTabWidget;
 class StatusPanels;
@@ -57,6 +60,9 @@ protected:
 private:
     void buildTabs();
     void registerCommands();
+    void connectMenuHooks();
+    void connectToolbars();
+    void openSpecialCharacters();
     void startUpGroupA();
     void applyPlacement(double left, double top, double width, double height);
     void applyLayout();
@@ -76,5 +82,8 @@ private:
     ToolBar* Toolbar2 = nullptr;
     std::unique_ptr<MenuBar> menus_;
     StatusPanels* panels_ = nullptr;
+    std::unique_ptr<EditCommands> editCommands_;
+    std::unique_ptr<EditorKeys> editorKeys_;
+    std::unique_ptr<Toolbar2Routing> toolbar2Routing_;
     bool closeConfirmed_ = false;
 };

@@ -1,7 +1,7 @@
 #include "app/menu_bar.h"
 
-#include "app/command_registry.h"
 #include "app/menu_table.h"
+#include "editor/command_registry.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
 #include "app/status_panels.h"
 
-#include "app/window_texts.h"
+#include "platform/twips.h"
 
 #include <QEvent>
 #include <QLabel>

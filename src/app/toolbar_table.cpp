@@ -34,13 +34,15 @@ constexpr ToolButtonRow toolbar1[] = {
 };
 
 constexpr DropDownEntry paragraphEntries[] = {
-    {"Standard", "P_Standard"}, {"-", ""},           {"Links", "P_left"},
-    {"Zentriert", "P_center"},  {"Rechts", "P_right"}, {"Blocksatz", "P_justify"},
+    {"Standard", "P_Standard"}, {"-", ""},
+    {"Links", "P_left"},        {"Zentriert", "P_center"},
+    {"Rechts", "P_right"},      {"Blocksatz", "P_justify"},
 };
 
 constexpr DropDownEntry divEntries[] = {
-    {"Standard", "div_Standard"}, {"-", ""},             {"Links", "div_left"},
-    {"Zentriert", "div_center"},  {"Rechts", "div_right"}, {"Blocksatz", "div_justify"},
+    {"Standard", "div_Standard"}, {"-", ""},
+    {"Links", "div_left"},        {"Zentriert", "div_center"},
+    {"Rechts", "div_right"},      {"Blocksatz", "div_justify"},
 };
 
 constexpr DropDownEntry fontSizeEntries[] = {
@@ -49,10 +51,9 @@ constexpr DropDownEntry fontSizeEntries[] = {
 };
 
 constexpr DropDownEntry logicalEntries[] = {
-    {"EM", "em"},     {"STRONG", "strong"}, {"CITE", "cite"}, {"DFN", "dfn"},
-    {"Q", "quote"},   {"ABBR", "abbr"},     {"CODE", "code"}, {"VAR", "var"},
-    {"KBD", "kbd"},   {"SAMP", "samp"},     {"-", ""},        {"SMALL", "small"},
-    {"MARK", "mark"},
+    {"EM", "em"},     {"STRONG", "strong"}, {"CITE", "cite"}, {"DFN", "dfn"}, {"Q", "quote"},
+    {"ABBR", "abbr"}, {"CODE", "code"},     {"VAR", "var"},   {"KBD", "kbd"}, {"SAMP", "samp"},
+    {"-", ""},        {"SMALL", "small"},   {"MARK", "mark"},
 };
 
 constexpr DropDownEntry html5Entries[] = {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/twips.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -10,11 +12,6 @@ struct TwipRect {
     double width = 0;
     double height = 0;
 };
-
-inline constexpr double TwipsPerInch = 1440.0;
-
-int twipsToPixels(double twips, double dpi);
-double pixelsToTwips(int pixels, double dpi);
 
 // Centred horizontally, one fifth of the free height below the top.
 TwipRect defaultPlacement(double screenWidth, double screenHeight);

@@ -13,12 +13,36 @@ namespace {
 // Keys the program gives meanings of its own (menu shortcuts and editor keys).
 // Scintilla's bindings of them would win over the menu shortcuts, so they go.
 constexpr const char* reservedKeys[] = {
-    "Ctrl+Ins", "Shift+Ins",    "Shift+Del",    "Ctrl+A",       "Ctrl+Y",
-    "Ctrl+L",   "Ctrl+T",       "Ctrl+D",       "Ctrl+U",       "Ctrl+Shift+U",
-    "Ctrl+Shift+L", "Ctrl+Shift+T", "Ctrl+Shift+D", "Ctrl+Shift+K", "Ctrl+Shift+W",
-    "Ctrl+Shift+P", "Ctrl+Shift+A", "Ctrl+Return", "Ctrl+Shift+Return", "Ctrl+J",
-    "Ctrl+M",   "Ctrl+E",       "Ctrl+R",       "Ctrl+W",       "Ctrl+B",
-    "Ctrl+I",   "Ctrl++",       "Ctrl+-",       "Ctrl+/",       "Ctrl+Shift+Backspace",
+    "Ctrl+Ins",
+    "Shift+Ins",
+    "Shift+Del",
+    "Ctrl+A",
+    "Ctrl+Y",
+    "Ctrl+L",
+    "Ctrl+T",
+    "Ctrl+D",
+    "Ctrl+U",
+    "Ctrl+Shift+U",
+    "Ctrl+Shift+L",
+    "Ctrl+Shift+T",
+    "Ctrl+Shift+D",
+    "Ctrl+Shift+K",
+    "Ctrl+Shift+W",
+    "Ctrl+Shift+P",
+    "Ctrl+Shift+A",
+    "Ctrl+Return",
+    "Ctrl+Shift+Return",
+    "Ctrl+J",
+    "Ctrl+M",
+    "Ctrl+E",
+    "Ctrl+R",
+    "Ctrl+W",
+    "Ctrl+B",
+    "Ctrl+I",
+    "Ctrl++",
+    "Ctrl+-",
+    "Ctrl+/",
+    "Ctrl+Shift+Backspace",
     "Ctrl+Shift+Del",
 };
 
@@ -93,14 +117,13 @@ qsizetype EditorControl::offsetOf(long position) const {
 long EditorControl::positionOf(qsizetype offset) const {
     if (offset <= 0)
         return 0;
-    const long line =
-        SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(offset),
-                      static_cast<long>(SC_LINECHARACTERINDEX_UTF16));
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(offset),
+                                    static_cast<long>(SC_LINECHARACTERINDEX_UTF16));
     const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
     const long lineOffset =
         SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
-    const long position =
-        SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineStart, static_cast<long>(offset - lineOffset));
+    const long position = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineStart,
+                                        static_cast<long>(offset - lineOffset));
     // Past the end Scintilla answers 0; clamp to the end instead.
     return position == 0 && offset > 0 ? SendScintilla(SCI_GETLENGTH) : position;
 }
@@ -120,7 +143,8 @@ qsizetype EditorControl::selLength() const {
 
 void EditorControl::setSelLength(qsizetype length) {
     const qsizetype start = selStart();
-    SendScintilla(SCI_SETSEL, positionOf(start), positionOf(start + std::max<qsizetype>(length, 0)));
+    SendScintilla(SCI_SETSEL, positionOf(start),
+                  positionOf(start + std::max<qsizetype>(length, 0)));
 }
 
 void EditorControl::setRightMargin(int margin) {
@@ -203,7 +227,8 @@ void EditorControl::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Ctrl with a letter types nothing; Ctrl+Alt stays, as AltGr on some systems.
-    const Qt::KeyboardModifiers chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers chord =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     if (chord == Qt::ControlModifier && !typed.isEmpty()) {
         QKeyEvent silent(event->type(), event->key(), event->modifiers(), QString(),
                          event->isAutoRepeat(), ushort(event->count()));

@@ -7,11 +7,11 @@
 // The state every command shares, from start-up to the end of the program.
 // One instance, owned by the main window and handed down by reference.
 struct Global {
-    QString Programmpfad;        // settings folder, with a trailing separator
-    QString Windowspfad;         // system folder, with a trailing separator
-    QString Dateipfad;           // full path of the document
+    QString Programmpfad;                             // settings folder, with a trailing separator
+    QString Windowspfad;                              // system folder, with a trailing separator
+    QString Dateipfad;                                // full path of the document
     QString Text_geaendert = QStringLiteral("false"); // "true" or "false"
-    QString Letztes_Verzeichnis; // folder to change back to after a failure
+    QString Letztes_Verzeichnis;                      // folder to change back to after a failure
     int Filter_Oeffnen = 1;
     int Filter_Speichern = 1;
     int Abgebrochen = 0; // 1: the last silent save or print dialog failed

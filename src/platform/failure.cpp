@@ -12,14 +12,14 @@ struct ErrnoCode {
 };
 
 constexpr ErrnoCode errnoCodes[] = {
-    {ENOENT, FailureCode::FileNotFound},       {ENOTDIR, FailureCode::PathNotFound},
-    {EACCES, FailureCode::PermissionDenied},   {EPERM, FailureCode::PermissionDenied},
-    {EROFS, FailureCode::PermissionDenied},    {ENXIO, FailureCode::DeviceUnavailable},
-    {ENODEV, FailureCode::DeviceUnavailable},  {EIO, FailureCode::DiskNotReady},
-    {ENOSPC, FailureCode::PathFileAccessError}, {EDQUOT, FailureCode::PathFileAccessError},
-    {EISDIR, FailureCode::PathFileAccessError}, {EBUSY, FailureCode::PathFileAccessError},
+    {ENOENT, FailureCode::FileNotFound},         {ENOTDIR, FailureCode::PathNotFound},
+    {EACCES, FailureCode::PermissionDenied},     {EPERM, FailureCode::PermissionDenied},
+    {EROFS, FailureCode::PermissionDenied},      {ENXIO, FailureCode::DeviceUnavailable},
+    {ENODEV, FailureCode::DeviceUnavailable},    {EIO, FailureCode::DiskNotReady},
+    {ENOSPC, FailureCode::PathFileAccessError},  {EDQUOT, FailureCode::PathFileAccessError},
+    {EISDIR, FailureCode::PathFileAccessError},  {EBUSY, FailureCode::PathFileAccessError},
     {ETXTBSY, FailureCode::PathFileAccessError}, {ENAMETOOLONG, FailureCode::PathNotFound},
-    {ELOOP, FailureCode::PathNotFound},        {EINVAL, FailureCode::InvalidCall},
+    {ELOOP, FailureCode::PathNotFound},          {EINVAL, FailureCode::InvalidCall},
     {ENOEXEC, FailureCode::InvalidCall},
 };
 

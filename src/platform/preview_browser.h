@@ -14,7 +14,9 @@ public:
     virtual void navigate(const QString& localPath) = 0;
     virtual void takeFocus() = 0;
     // Called once each load has completed.
-    void setLoadFinished(std::function<void(bool ok)> handler) { loadFinished_ = std::move(handler); }
+    void setLoadFinished(std::function<void(bool ok)> handler) {
+        loadFinished_ = std::move(handler);
+    }
 
 protected:
     void notifyLoadFinished(bool ok) {

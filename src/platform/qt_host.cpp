@@ -72,8 +72,7 @@ MessageAnswer QtHost::message(MessageIcon icon, MessageButtons buttons, const QS
     return answerOf(box.exec(), buttons);
 }
 
-std::optional<FileDialogResult> QtHost::runFileDialog(const FileDialogRequest& request,
-                                                      bool save) {
+std::optional<FileDialogResult> QtHost::runFileDialog(const FileDialogRequest& request, bool save) {
     QFileDialog dialog(parent_, request.title, request.initialFolder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -89,7 +88,8 @@ std::optional<FileDialogResult> QtHost::runFileDialog(const FileDialogRequest& r
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     FileDialogResult result;
-    result.path = withDefaultExtension(dialog.selectedFiles().constFirst(), request.defaultExtension);
+    result.path =
+        withDefaultExtension(dialog.selectedFiles().constFirst(), request.defaultExtension);
     result.fileName = QFileInfo(result.path).fileName();
     result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     if (result.filterIndex < 1)

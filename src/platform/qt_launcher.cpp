@@ -8,8 +8,7 @@ std::optional<Failure> QtLauncher::start(const QString& program, const QStringLi
     if (program.trimmed().isEmpty())
         return failureWithCode(FailureCode::InvalidCall);
     const bool hasFolder = program.contains(QLatin1Char('/'));
-    const QString resolved =
-        hasFolder ? program : QStandardPaths::findExecutable(program);
+    const QString resolved = hasFolder ? program : QStandardPaths::findExecutable(program);
     if (resolved.isEmpty() || !QFileInfo::exists(resolved))
         return failureWithCode(hasFolder ? FailureCode::PathNotFound : FailureCode::FileNotFound);
     const QFileInfo info(resolved);

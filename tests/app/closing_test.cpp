@@ -2,8 +2,8 @@
 #include "window_fixture.h"
 
 #include <QAction>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using ClosingTest = WindowFixture;
@@ -43,8 +43,9 @@ TEST_F(ClosingTest, CancelKeepsTheWindowOpen) {
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].title, QStringLiteral("Tessilor"));
-    EXPECT_EQ(host.messages[0].text,
-              QStringLiteral("Text wurde geändert ohne zu speichern!\rMöchten Sie jetzt speichern?"));
+    EXPECT_EQ(
+        host.messages[0].text,
+        QStringLiteral("Text wurde geändert ohne zu speichern!\rMöchten Sie jetzt speichern?"));
     EXPECT_EQ(host.messages[0].icon, MessageIcon::Question);
     EXPECT_EQ(host.messages[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("true"));
@@ -66,7 +67,8 @@ TEST_F(ClosingTest, YesSavesTheUntitledDocumentWithoutADialog) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(host.messages.at(0).title, QStringLiteral("Beenden"));
     EXPECT_TRUE(host.fileRequests.empty());
-    EXPECT_EQ(contents(workPath("noname.htm")), QByteArray("Gr\xFC\xDF" "e\r\n"));
+    EXPECT_EQ(contents(workPath("noname.htm")), QByteArray("Gr\xFC\xDF"
+                                                           "e\r\n"));
     EXPECT_EQ(host.busyDepth, 0);
 }
 

@@ -61,9 +61,11 @@ TEST_F(MainWindowTest, ToolbarsCarryEveryButtonWithPictureAndAccessibleName) {
         }
         EXPECT_EQ(separators, b.separators);
     }
-    EXPECT_EQ(window->toolbar1().button(QStringLiteral("Oeffnen"))->toolTip(), QStringLiteral("Öffnen"));
+    EXPECT_EQ(window->toolbar1().button(QStringLiteral("Oeffnen"))->toolTip(),
+              QStringLiteral("Öffnen"));
     EXPECT_EQ(window->toolbar2().dropDown(QStringLiteral("Font_Size"))->actions().size(), 7);
-    EXPECT_EQ(window->toolbar2().dropDown(QStringLiteral("Logische_Formate"))->actions().size(), 13);
+    EXPECT_EQ(window->toolbar2().dropDown(QStringLiteral("Logische_Formate"))->actions().size(),
+              13);
     EXPECT_EQ(window->toolbar1().button(QStringLiteral("Datum"))->popupMode(),
               QToolButton::MenuButtonPopup);
 }

@@ -30,9 +30,9 @@ TEST_F(MenuBarTest, FourteenMenusInOrder) {
 
 TEST_F(MenuBarTest, HelpMenuHasSixEntries) {
     startWindow();
-    EXPECT_EQ(captionsOf(window->menu(QStringLiteral("Menu_Hilfe"))),
-              (QStringList{"&HTML-Elemente", "HTML-&Grundlagen", "-", "&Liesmich.txt", "-",
-                           "&Info..."}));
+    EXPECT_EQ(
+        captionsOf(window->menu(QStringLiteral("Menu_Hilfe"))),
+        (QStringList{"&HTML-Elemente", "HTML-&Grundlagen", "-", "&Liesmich.txt", "-", "&Info..."}));
 }
 
 TEST_F(MenuBarTest, CaptionsKeepTrailingBlanksAndDoubleAmpersands) {
@@ -64,11 +64,19 @@ TEST_F(MenuBarTest, ShortcutsAsTheProgramDefinesThem) {
         const char* name;
         const char* keys;
     } cases[] = {
-        {"Men_Schrift", "Ctrl+S"}, {"Men_nbsp", "Ctrl+N"}, {"Men_NOBR", "Ctrl+O"},
-        {"M_P_Standard", "Ctrl+P"}, {"Men_Ausschneiden", "Shift+Del"},
-        {"Men_Kopieren", "Ctrl+Ins"}, {"Men_Einfuegen", "Shift+Ins"},
-        {"M_Style_Attribut", "Ctrl+F9"}, {"M_div_Standard", "Ctrl+F12"},
-        {"Men_Explorer", "F4"}, {"Men_Neu", ""}, {"Men_Oeffnen", ""}, {"Men_Speichern", ""},
+        {"Men_Schrift", "Ctrl+S"},
+        {"Men_nbsp", "Ctrl+N"},
+        {"Men_NOBR", "Ctrl+O"},
+        {"M_P_Standard", "Ctrl+P"},
+        {"Men_Ausschneiden", "Shift+Del"},
+        {"Men_Kopieren", "Ctrl+Ins"},
+        {"Men_Einfuegen", "Shift+Ins"},
+        {"M_Style_Attribut", "Ctrl+F9"},
+        {"M_div_Standard", "Ctrl+F12"},
+        {"Men_Explorer", "F4"},
+        {"Men_Neu", ""},
+        {"Men_Oeffnen", ""},
+        {"Men_Speichern", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(window->menuAction(QString::fromLatin1(c.name))->shortcut(),
@@ -86,7 +94,8 @@ TEST_F(MenuBarTest, InitialStates) {
     EXPECT_TRUE(window->menuAction(QStringLiteral("Men_Linie_Browser"))->isSeparator());
     for (const char* name : {"Men_Voransicht_sofort_loeschen", "Men_CSS"})
         EXPECT_TRUE(window->menuAction(QString::fromLatin1(name))->isChecked()) << name;
-    for (const char* name : {"Men_Umlaute", "Men_Kleinbuchstaben", "Men_Zeilenumbruch", "Men_UTF8"}) {
+    for (const char* name :
+         {"Men_Umlaute", "Men_Kleinbuchstaben", "Men_Zeilenumbruch", "Men_UTF8"}) {
         QAction* action = window->menuAction(QString::fromLatin1(name));
         EXPECT_TRUE(action->isCheckable()) << name;
         EXPECT_FALSE(action->isChecked()) << name;

@@ -25,9 +25,8 @@ TEST(WindowTexts, BytePanelGroupsDigitsByLocale) {
         qint64 size;
         const char* expected;
     } cases[] = {
-        {0, " Byte "},           {2, "2 Byte "},
-        {999, "999 Byte "},      {1000, "1.000 Byte "},
-        {12345, "12.345 Byte "}, {1234567890, "1.234.567.890 Byte "},
+        {0, " Byte "},         {2, "2 Byte "},          {999, "999 Byte "},
+        {1000, "1.000 Byte "}, {12345, "12.345 Byte "}, {1234567890, "1.234.567.890 Byte "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(byteText(c.size, german), QString::fromUtf8(c.expected)) << c.size;

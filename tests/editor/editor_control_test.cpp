@@ -30,9 +30,11 @@ TEST_F(EditorControlTest, OffsetsCountCrAndLfAsOneCharacterEach) {
         qsizetype length;
         const char* selected;
     } cases[] = {
-        {0, 2, "ab"},   {2, 2, "\r\n"},   {4, 2, "cd"},     {3, 1, "\n"},
-        {7, 2, "eä"},   {9, 1, "\n"},     {10, 2, "fg"},    {4, 8, "cd\reä\nfg"},
-        {12, 0, ""},    {0, 12, "ab\r\ncd\reä\nfg"},
+        {0, 2, "ab"},  {2, 2, "\r\n"},
+        {4, 2, "cd"},  {3, 1, "\n"},
+        {7, 2, "eä"},  {9, 1, "\n"},
+        {10, 2, "fg"}, {4, 8, "cd\reä\nfg"},
+        {12, 0, ""},   {0, 12, "ab\r\ncd\reä\nfg"},
     };
     for (const auto& c : cases) {
         editor.setSelStart(c.start);
@@ -151,8 +153,10 @@ TEST_F(EditorControlTest, ScintillaBindingsThatClashWithTheProgramAreGone) {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     } keys[] = {
-        {Qt::Key_L, Qt::ControlModifier}, {Qt::Key_T, Qt::ControlModifier},
-        {Qt::Key_D, Qt::ControlModifier}, {Qt::Key_U, Qt::ControlModifier},
+        {Qt::Key_L, Qt::ControlModifier},
+        {Qt::Key_T, Qt::ControlModifier},
+        {Qt::Key_D, Qt::ControlModifier},
+        {Qt::Key_U, Qt::ControlModifier},
         {Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier},
         {Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier},
         {Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier},

@@ -8,7 +8,7 @@ TEST(Failure, ErrnoMapsOntoTheCodesCallersDecideOn) {
         int errorNumber;
         int code;
     } cases[] = {
-        {ENOENT, 53}, {ENOTDIR, 76}, {EACCES, 70}, {EROFS, 70}, {ENXIO, 68},
+        {ENOENT, 53}, {ENOTDIR, 76}, {EACCES, 70}, {EROFS, 70},  {ENXIO, 68},
         {EIO, 71},    {ENOSPC, 75},  {EINVAL, 5},  {ENOEXEC, 5}, {EMFILE, 75},
     };
     for (const auto& c : cases)

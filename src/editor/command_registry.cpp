@@ -1,4 +1,4 @@
-#include "app/command_registry.h"
+#include "editor/command_registry.h"
 
 void CommandRegistry::run(const QString& name) const {
     const auto it = handlers_.constFind(name);

@@ -1,0 +1,32 @@
+#include "dialogs/dialog_protocol.h"
+
+#include "editor/editor_control.h"
+#include "platform/host.h"
+#include "platform/twips.h"
+
+TessilorDialog::TessilorDialog(const QString& name, const QString& caption, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    setModal(true);
+    QFont dialogFont(QStringLiteral("Tahoma"));
+    dialogFont.setPointSizeF(8.25);
+    setFont(dialogFont);
+}
+
+void TessilorDialog::fixSizeTwips(double width, double height) {
+    const double dpi = logicalDpiX();
+    setFixedSize(twipsToPixels(width, dpi), twipsToPixels(height, dpi));
+}
+
+bool runDialog(Host& host, QDialog& dialog, const QWidget& mainWindow, double leftTwips,
+               double topTwips, EditorControl& editor) {
+    const double dpi = mainWindow.logicalDpiX();
+    dialog.move(mainWindow.frameGeometry().topLeft() +
+                QPoint(twipsToPixels(leftTwips, dpi), twipsToPixels(topTwips, dpi)));
+    const bool accepted = host.showModal(dialog);
+    editor.setFocus();
+    return accepted;
+}

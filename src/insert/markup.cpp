@@ -1,0 +1,38 @@
+#include "insert/markup.h"
+
+QString htmlAttribute(const QString& name, const QString& value) {
+    const QString v = value.trimmed();
+    if (v.isEmpty())
+        return {};
+    return QLatin1Char(' ') + name + QStringLiteral("=\"") + v + QLatin1Char('"');
+}
+
+QString cssLength(const QString& value, bool acceptsPercent) {
+    const QString v = value.trimmed();
+    if (v.isEmpty())
+        return {};
+    if (acceptsPercent && v.endsWith(QLatin1Char('%')))
+        return v;
+    return v + QStringLiteral("px");
+}
+
+StyleBuilder& StyleBuilder::add(const QString& property, const QString& value) {
+    const QString v = value.trimmed();
+    if (!v.isEmpty())
+        declarations_ += property + QStringLiteral(": ") + v + QStringLiteral("; ");
+    return *this;
+}
+
+QString StyleBuilder::declarations() const {
+    QString joined = declarations_.trimmed();
+    if (joined.endsWith(QLatin1Char(';')))
+        joined.chop(1);
+    return joined;
+}
+
+QString StyleBuilder::attribute() const {
+    const QString joined = declarations();
+    if (joined.isEmpty())
+        return {};
+    return QStringLiteral(" style=\"") + joined + QLatin1Char('"');
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Attribute and style text for the two output forms.
+
+// " name="value"", or nothing when the value (trimmed) is empty.
+QString htmlAttribute(const QString& name, const QString& value);
+
+// A length in the CSS form: "50%" as typed where percent is accepted, else value + "px".
+QString cssLength(const QString& value, bool acceptsPercent);
+
+// Collects "property: value; " declarations in order and writes them as
+// " style="..."": trimmed, the last ";" dropped, nothing when there is none.
+class StyleBuilder {
+public:
+    // Adds the declaration unless the value (trimmed) is empty.
+    StyleBuilder& add(const QString& property, const QString& value);
+    bool isEmpty() const { return declarations_.trimmed().isEmpty(); }
+    // The joined declarations without the last ";".
+    QString declarations() const;
+    QString attribute() const;
+
+private:
+    QString declarations_;
+};
