@@ -1,6 +1,7 @@
 #include "app/edit_commands.h"
 
 #include "app/menu_bar.h"
+#include "codec/blanks.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"
@@ -68,13 +69,13 @@ bool EditCommands::clipboardHasText() const {
 }
 
 bool EditCommands::textIsBlank() const {
-    return c_.editor.wholeText().trimmed().isEmpty();
+    return trimBlanks(c_.editor.wholeText()).isEmpty();
 }
 
 void EditCommands::prepareEditMenu(const MenuBar& menus) const {
     const bool selection = hasSelection();
     const QString text = c_.editor.wholeText();
-    const bool blank = text.trimmed().isEmpty();
+    const bool blank = trimBlanks(text).isEmpty();
     const struct {
         const char* name;
         bool enabled;

@@ -3,10 +3,12 @@
 #include "app/edit_commands.h"
 #include "app/editor_keys.h"
 #include "app/menu_bar.h"
+#include "app/option_commands.h"
 #include "app/status_panels.h"
 #include "app/tool_bar.h"
 #include "app/toolbar2_routing.h"
 #include "app/window_texts.h"
+#include "codec/blanks.h"
 #include "dialogs/sonderzeichen.h"
 #include "document/document_files.h"
 #include "editor/command_registry.h"
@@ -14,12 +16,14 @@
 #include "insert/editor_insertion.h"
 #include "insert/element_command_handlers.h"
 #include "insert/element_commands.h"
+#include "platform/file_io.h"
 #include "platform/host.h"
 #include "platform/program_folder.h"
+#include "settings/settings_files.h"
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +60,25 @@ QWidget* tabPage(QWidget* content, double dpi) {
     return page;
 }
 
+// A stored placement that would hide the window is moved and sized back onto the
+// primary screen.
+QRect placedOnScreen(QRect wanted) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return wanted;
+    const QRect available = primary->availableGeometry();
+    const QSize minimum(320, 240);
+    wanted.setSize(
+        wanted.size().expandedTo(minimum).boundedTo(available.size().expandedTo(minimum)));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect overlap = screen->availableGeometry().intersected(wanted);
+        if (overlap.width() >= 100 && overlap.height() >= 50)
+            return wanted;
+    }
+    wanted.moveCenter(available.center());
+    return wanted;
+}
+
 } // namespace
 
 Tessilor::Tessilor(const Platform& platform, QWidget* parent)
@@ -82,6 +105,8 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
                          overtype ? QStringLiteral("Überschreiben") : QStringLiteral("Einfügen"));
     });
     toolbar2Routing_ = std::make_unique<Toolbar2Routing>(context);
+    documentFiles_ = std::make_unique<DocumentFiles>(context);
+    optionCommands_ = std::make_unique<OptionCommands>(context);
     registerCommands();
     connectMenuHooks();
     connectToolbars();
@@ -123,6 +148,8 @@ void Tessilor::registerCommands() {
         }
     });
     editCommands_->registerCommands();
+    documentFiles_->registerCommands();
+    optionCommands_->registerCommands();
     registerElementCommands(*commands_, *Text1, *this);
     commands_->add(QStringLiteral("Men_Sonderzeichen"), [this] { openSpecialCharacters(); });
 }
@@ -206,8 +233,57 @@ void Tessilor::setChecked(const QString& menuEntry, bool checked) {
 }
 
 void Tessilor::startUp(const QString& commandLine) {
-    Q_UNUSED(commandLine);
+    Verzeichnis_lesen();
     startUpGroupA();
+    readWindowPlacement();
+    optionCommands_->readEditorSwitches();
+    optionCommands_->readEditorFont();
+    if (!trimBlanks(commandLine).isEmpty())
+        documentFiles_->Datei_laden_Befehlszeile(trimBlanks(commandLine));
+}
+
+void Tessilor::Verzeichnis_lesen() {
+    global_.Programmpfad = programFolder();
+    const QStringList lines =
+        settings::readLines(global_.Programmpfad + QStringLiteral("dir.ini"), 1);
+    if (!lines.isEmpty() && !trimBlanks(lines[0]).isEmpty())
+        QDir::setCurrent(trimBlanks(lines[0]));
+}
+
+void Tessilor::Verzeichnis_speichern() {
+    const QString folder = withTrailingSeparator(QDir::currentPath());
+    // Floppy drives are not remembered.
+    const QString drive = folder.left(2).toLower();
+    if (drive == QLatin1String("a:") || drive == QLatin1String("b:"))
+        return;
+    if (const auto failure =
+            settings::writeLines(global_.Programmpfad + QStringLiteral("dir.ini"), {folder}))
+        showStandardError(platform_.host, *failure);
+}
+
+void Tessilor::readWindowPlacement() {
+    const settings::StoredPlacement stored = settings::parsePlacement(
+        settings::readLines(global_.Programmpfad + QStringLiteral("Fenster.ini"), 5));
+    if (stored.maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else if (stored.normal)
+        applyPlacement(stored.normal->left, stored.normal->top, stored.normal->width,
+                       stored.normal->height);
+}
+
+void Tessilor::Fenster_speichern() {
+    const double d = dpi();
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    settings::WindowPlacement placement;
+    placement.state = isMaximized()   ? QStringLiteral("2")
+                      : isMinimized() ? QStringLiteral("1")
+                                      : QStringLiteral("0");
+    placement.left = pixelsToTwips(normal.x(), d);
+    placement.top = pixelsToTwips(normal.y(), d);
+    placement.width = pixelsToTwips(normal.width(), d);
+    placement.height = pixelsToTwips(normal.height(), d);
+    settings::writeLines(global_.Programmpfad + QStringLiteral("Fenster.ini"),
+                         settings::placementLines(placement));
 }
 
 void Tessilor::startUpGroupA() {
@@ -237,8 +313,9 @@ void Tessilor::startUpGroupA() {
 
 void Tessilor::applyPlacement(double left, double top, double width, double height) {
     const double d = dpi();
-    setGeometry(twipsToPixels(left, d), twipsToPixels(top, d), twipsToPixels(width, d),
-                twipsToPixels(height, d));
+    QRect wanted(twipsToPixels(left, d), twipsToPixels(top, d), twipsToPixels(width, d),
+                 twipsToPixels(height, d));
+    setGeometry(placedOnScreen(wanted));
 }
 
 void Tessilor::applyLayout() {
@@ -290,7 +367,7 @@ bool Tessilor::confirmClosing(const QString& questionTitle) {
             return false;
         }
         if (answer == MessageAnswer::Yes)
-            DocumentFiles(global_, *Text1, platform_.host, *this).Datei_speichern();
+            documentFiles_->Datei_speichern();
     }
     if (global_.Abgebrochen == 1) {
         global_.Abgebrochen = 0;
@@ -298,6 +375,8 @@ bool Tessilor::confirmClosing(const QString& questionTitle) {
         return false;
     }
     deletePreviewFiles();
+    Verzeichnis_speichern();
+    Fenster_speichern();
     return true;
 }
 
@@ -310,7 +389,7 @@ void Tessilor::deletePreviewFiles() {
         current + QStringLiteral("temp-00.txt"),
     };
     for (const QString& file : files) {
-        if (QFile::exists(file) && !QFile::remove(file))
+        if (removeFileIfExists(file))
             return;
     }
 }

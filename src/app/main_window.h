@@ -8,9 +8,11 @@
 #include <memory>
 
 class CommandRegistry;
+class DocumentFiles;
 class EditCommands;
 class EditorControl;
 class EditorKeys;
+class OptionCommands;
 class Toolbar2Routing;
 class MenuBar;
 class QTabWidget;
@@ -30,6 +32,7 @@ public:
     void startUp(const QString& commandLine);
 
     Global& global() { return global_; }
+    DocumentFiles& documentFiles() { return *documentFiles_; }
     EditorControl& editor() { return *Text1; }
     QAction* menuAction(const QString& name) const;
     QMenu* menu(const QString& name) const;
@@ -64,6 +67,10 @@ private:
     void connectToolbars();
     void openSpecialCharacters();
     void startUpGroupA();
+    void readWindowPlacement();
+    void Verzeichnis_lesen();
+    void Verzeichnis_speichern();
+    void Fenster_speichern();
     void applyPlacement(double left, double top, double width, double height);
     void applyLayout();
     // The closing steps; false when the window stays open.
@@ -83,6 +90,8 @@ private:
     std::unique_ptr<MenuBar> menus_;
     StatusPanels* panels_ = nullptr;
     std::unique_ptr<EditCommands> editCommands_;
+    std::unique_ptr<DocumentFiles> documentFiles_;
+    std::unique_ptr<OptionCommands> optionCommands_;
     std::unique_ptr<EditorKeys> editorKeys_;
     std::unique_ptr<Toolbar2Routing> toolbar2Routing_;
     bool closeConfirmed_ = false;

@@ -1,43 +1,318 @@
 #include "document/document_files.h"
 
+#include "app/window_texts.h"
+#include "codec/blanks.h"
+#include "codec/utf8_forms.h"
 #include "codec/windows1252.h"
+#include "editor/command_registry.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"
 #include "editor/window_frame.h"
+#include "platform/clock.h"
+#include "platform/file_io.h"
 #include "platform/host.h"
 
-#include <QSaveFile>
-#include <cerrno>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString untitledCaption = QStringLiteral("Tessilor - (noname.htm)");
+const QString savedUntitledCaption = QStringLiteral("Tessilor - noname.htm");
+const QString captionPrefix = QStringLiteral("Tessilor - ");
+const QString crlf = QStringLiteral("\r\n");
+
+const QString filterH = QStringLiteral(
+    "HTML-Dateien (*.htm;*.html)|*.htm;*.html|CSS-Dateien (*.css)|*.css|JS-Dateien (*.js)|*.js|"
+    "XML-Dateien (*.xml)|*.xml|Text-Dateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+const QString filterT = QStringLiteral(
+    "Text-Dateien (*.txt)|*.txt|HTML-Dateien (*.htm;*.html)|*.htm;*.html|CSS-Dateien (*.css)|*.css|"
+    "JS-Dateien (*.js)|*.js|XML-Dateien (*.xml)|*.xml|Alle Dateien (*.*)|*.*");
+
+// Loading removes the CR LF that saving added, then a final lone CR.
+QString withoutFinalLineBreak(QString text) {
+    if (text.endsWith(crlf))
+        text.chop(2);
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
+}
+
+// Failures of a dialog's folder that leave the current folder where it is.
+bool keepsFolder(int code) {
+    return code == FailureCode::DiskNotReady || code == FailureCode::DeviceUnavailable ||
+           code == FailureCode::PathNotFound;
+}
+
+} // namespace
+
+void DocumentFiles::registerCommands() {
+    const struct {
+        const char* name;
+        void (DocumentFiles::*run)();
+    } handlers[] = {
+        {"Men_Neu", &DocumentFiles::Men_Neu},
+        {"Men_Oeffnen", &DocumentFiles::Men_Oeffnen},
+        {"Men_Speichern", &DocumentFiles::Men_Speichern},
+        {"Men_Speichern_unter", &DocumentFiles::Men_Speichern_unter},
+        {"Men_Text_einfuegen", &DocumentFiles::Men_Text_einfuegen},
+    };
+    for (const auto& h : handlers)
+        c_.commands.add(QString::fromLatin1(h.name), [this, run = h.run] { (this->*run)(); });
+}
 
 bool DocumentFiles::utf8() const {
-    return frame_.isChecked(QStringLiteral("Men_UTF8"));
+    return c_.frame.isChecked(QStringLiteral("Men_UTF8"));
 }
 
 QByteArray DocumentFiles::documentBytes() const {
-    const QString text = editor_.wholeText() + QStringLiteral("\r\n");
-    return utf8() ? text.toUtf8() : windows1252::encode(text);
+    const QString text = c_.editor.wholeText() + crlf;
+    return utf8() ? utf8forms::saveForm(text) : windows1252::encode(text);
 }
 
-std::optional<Failure> DocumentFiles::writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return failureFromFile(file, errno);
-    if (file.write(bytes) != bytes.size()) {
-        const int error = errno;
-        file.cancelWriting();
-        return failureFromFile(file, error);
-    }
-    errno = 0;
-    if (!file.commit())
-        return failureFromFile(file, errno);
+std::optional<Failure> DocumentFiles::readText(const QString& path, QString& text,
+                                               qint64& size) const {
+    QByteArray bytes;
+    if (auto failure = readFileWhole(path, bytes))
+        return failure;
+    size = bytes.size();
+    text = utf8() ? utf8forms::loadForm(bytes) : windows1252::decode(bytes);
     return std::nullopt;
 }
 
+std::optional<Failure> DocumentFiles::writeDocument(const QString& path, qint64& size) const {
+    const QByteArray bytes = documentBytes();
+    size = bytes.size();
+    return writeFileWhole(path, bytes);
+}
+
+void DocumentFiles::changeBack() {
+    QDir::setCurrent(c_.global.Letztes_Verzeichnis);
+}
+
+void DocumentFiles::dialogFailed(const Failure& failure) {
+    if (failure.code != FailureCode::Cancelled)
+        showStandardError(c_.host, failure);
+    if (!keepsFolder(failure.code))
+        changeBack();
+    c_.editor.setFocus();
+}
+
 void DocumentFiles::Datei_speichern() {
-    BusyPointer busy(host_);
-    if (const auto failure = writeFile(global_.Dateipfad, documentBytes())) {
-        showStandardError(host_, *failure);
-        global_.Abgebrochen = 1;
+    BusyPointer busy(c_.host);
+    qint64 size = 0;
+    if (const auto failure = writeDocument(c_.global.Dateipfad, size)) {
+        showStandardError(c_.host, *failure);
+        c_.global.Abgebrochen = 1;
     }
+}
+
+bool DocumentFiles::settleChanges(const QString& title, bool& savedFirst) {
+    savedFirst = false;
+    if (c_.global.modified()) {
+        const MessageAnswer answer = c_.host.message(
+            MessageIcon::Question, MessageButtons::YesNoCancel, title,
+            QStringLiteral("Text wurde geändert ohne zu speichern!\rMöchten Sie jetzt speichern?"));
+        if (answer == MessageAnswer::Cancel) {
+            c_.editor.setFocus();
+            return false;
+        }
+        if (answer == MessageAnswer::Yes) {
+            Datei_speichern();
+            savedFirst = true;
+        }
+    }
+    if (c_.global.Abgebrochen == 1) {
+        c_.global.Abgebrochen = 0;
+        c_.editor.setFocus();
+        return false;
+    }
+    return true;
+}
+
+void DocumentFiles::Men_Neu() {
+    bool savedFirst = false;
+    if (!settleChanges(QStringLiteral("Neu"), savedFirst))
+        return;
+    c_.editor.setWholeText(QString());
+    c_.frame.setCaption(untitledCaption);
+    c_.frame.setBytePanel(QStringLiteral("0 Byte "));
+    const QString current = QDir::currentPath();
+    c_.frame.setFolderPanel(currentFolderPanelText(current));
+    c_.global.Dateipfad = withTrailingSeparator(current) + QStringLiteral("noname.htm");
+    c_.editor.setSyntaxForPath(c_.global.Dateipfad);
+    c_.global.setModified(false);
+    if (c_.frame.previewInFront())
+        c_.frame.showEditorTab();
+    c_.editor.setFocus();
+}
+
+void DocumentFiles::Men_Oeffnen() {
+    c_.global.Letztes_Verzeichnis = QDir::currentPath();
+    bool savedFirst = false;
+    if (!settleChanges(QStringLiteral("Datei öffnen"), savedFirst))
+        return;
+    if (savedFirst) {
+        c_.frame.setBytePanel(byteText(QFileInfo(c_.global.Dateipfad).size(), c_.clock.locale()));
+        if (c_.frame.caption() == untitledCaption)
+            c_.frame.setCaption(savedUntitledCaption);
+        c_.global.setModified(false);
+    }
+    FileDialogRequest request;
+    request.title = QStringLiteral("Datei öffnen");
+    request.filter = filterH;
+    request.filterIndex = c_.global.Filter_Oeffnen;
+    request.defaultExtension = QStringLiteral("htm");
+    request.initialFolder = QDir::currentPath();
+    const auto chosen = c_.host.openFile(request);
+    if (!chosen) {
+        dialogFailed(failureWithCode(FailureCode::Cancelled));
+        return;
+    }
+    Datei_laden(chosen->path, chosen->fileName);
+    c_.global.Filter_Oeffnen = chosen->filterIndex;
+    if (c_.frame.previewInFront())
+        c_.frame.showEditorTab();
+    c_.editor.setFocus();
+}
+
+void DocumentFiles::showText(const QString& text, qint64 size) {
+    c_.editor.setWholeText(withoutFinalLineBreak(text));
+    c_.frame.setBytePanel(byteText(size, c_.clock.locale()));
+}
+
+void DocumentFiles::Datei_laden(const QString& path, const QString& fileName) {
+    BusyPointer busy(c_.host);
+    QString text;
+    qint64 size = 0;
+    if (const auto failure = readText(path, text, size)) {
+        showStandardError(c_.host, *failure);
+        changeBack();
+        return;
+    }
+    c_.editor.setSyntaxForPath(path);
+    showText(text, size);
+    c_.frame.setCaption(captionPrefix + fileName);
+    c_.frame.setFolderPanel(folderPanelText(path));
+    c_.global.Dateipfad = path;
+    c_.global.setModified(false);
+}
+
+void DocumentFiles::Datei_laden_Befehlszeile(const QString& commandLine) {
+    QString path = trimBlanks(commandLine);
+    if (path.endsWith(QLatin1Char('"')))
+        path.chop(1);
+    if (path.startsWith(QLatin1Char('"')))
+        path.remove(0, 1);
+    BusyPointer busy(c_.host);
+    QString text;
+    qint64 size = 0;
+    if (const auto failure = readText(path, text, size)) {
+        showStandardError(c_.host, *failure);
+        return;
+    }
+    c_.editor.setSyntaxForPath(path);
+    showText(text, size);
+    c_.frame.setCaption(QStringLiteral("Tessilor"));
+    c_.frame.setFolderPanel(QLatin1Char(' ') + QDir::toNativeSeparators(path));
+    c_.global.Dateipfad = path;
+    c_.global.setModified(false);
+}
+
+bool DocumentFiles::emptySaveConfirmed() {
+    if (!trimBlanks(c_.editor.wholeText()).isEmpty())
+        return true;
+    const MessageAnswer answer = c_.host.message(
+        MessageIcon::Question, MessageButtons::YesNo, QStringLiteral("Speichern"),
+        QStringLiteral(
+            "Es wurde kein Text eingegeben.\rWollen Sie die leere Datei trotzdem speichern?"));
+    if (answer == MessageAnswer::Yes)
+        return true;
+    c_.editor.setFocus();
+    return false;
+}
+
+void DocumentFiles::Men_Speichern() {
+    if (!emptySaveConfirmed())
+        return;
+    qint64 size = 0;
+    std::optional<Failure> failure;
+    {
+        BusyPointer busy(c_.host);
+        failure = writeDocument(c_.global.Dateipfad, size);
+    }
+    if (failure) {
+        showStandardError(c_.host, *failure);
+        c_.editor.setFocus();
+        return;
+    }
+    c_.frame.setBytePanel(byteText(size, c_.clock.locale()));
+    if (c_.frame.caption() == untitledCaption)
+        c_.frame.setCaption(savedUntitledCaption);
+    c_.global.setModified(false);
+    c_.editor.setFocus();
+}
+
+void DocumentFiles::Men_Speichern_unter() {
+    c_.global.Letztes_Verzeichnis = QDir::currentPath();
+    if (!emptySaveConfirmed())
+        return;
+    const QString caption = c_.frame.caption();
+    FileDialogRequest request;
+    request.title = QStringLiteral("Datei speichern unter");
+    request.filter = filterH;
+    request.filterIndex = c_.global.Filter_Speichern;
+    request.defaultExtension = QStringLiteral("htm");
+    request.initialFolder = QDir::currentPath();
+    if (caption != QLatin1String("Tessilor") && caption != untitledCaption)
+        request.fileName = caption.mid(captionPrefix.size());
+    const auto chosen = c_.host.saveFile(request);
+    if (!chosen) {
+        dialogFailed(failureWithCode(FailureCode::Cancelled));
+        return;
+    }
+    Datei_speichern_unter(chosen->path, chosen->fileName);
+    c_.global.Filter_Speichern = chosen->filterIndex;
+    c_.editor.setFocus();
+}
+
+void DocumentFiles::Datei_speichern_unter(const QString& path, const QString& fileName) {
+    BusyPointer busy(c_.host);
+    qint64 size = 0;
+    if (const auto failure = writeDocument(path, size)) {
+        showStandardError(c_.host, *failure);
+        changeBack();
+        return;
+    }
+    c_.frame.setBytePanel(byteText(size, c_.clock.locale()));
+    c_.global.setModified(false);
+    c_.frame.setCaption(captionPrefix + fileName);
+    c_.frame.setFolderPanel(folderPanelText(path));
+    c_.global.Dateipfad = path;
+    c_.editor.setSyntaxForPath(path);
+}
+
+void DocumentFiles::Men_Text_einfuegen() {
+    c_.global.Letztes_Verzeichnis = QDir::currentPath();
+    FileDialogRequest request;
+    request.title = QStringLiteral("Text einfügen");
+    request.filter = filterT;
+    request.filterIndex = 1;
+    request.defaultExtension = QStringLiteral("txt");
+    request.initialFolder = QDir::currentPath();
+    const auto chosen = c_.host.openFile(request);
+    if (!chosen) {
+        changeBack();
+        c_.editor.setFocus();
+        return;
+    }
+    BusyPointer busy(c_.host);
+    QString text;
+    qint64 size = 0;
+    if (const auto failure = readText(chosen->path, text, size))
+        showStandardError(c_.host, *failure);
+    else
+        c_.editor.replaceSelection(text);
+    changeBack();
+    c_.editor.setFocus();
 }

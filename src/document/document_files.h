@@ -1,23 +1,28 @@
 #pragma once
 
+#include "app/command_context.h"
 #include "platform/failure.h"
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
-class EditorControl;
-class Host;
-class WindowFrame;
-struct Global;
-
-// Reads and writes the document: the editor text plus CR LF, in Windows-1252 or,
-// while `Men_UTF8` is checked, in UTF-8 without byte order mark.
+// New, Open, Save, Save as, Insert text and the command-line open. A document on
+// disk is the editor text plus CR LF, in Windows-1252 or, while `Men_UTF8` is
+// checked, in UTF-8.
 class DocumentFiles {
 public:
-    DocumentFiles(Global& global, EditorControl& editor, Host& host, WindowFrame& frame)
-        : global_(global), editor_(editor), host_(host), frame_(frame) {}
+    explicit DocumentFiles(const CommandContext& context) : c_(context) {}
 
+    void registerCommands();
+
+    void Men_Neu();
+    void Men_Oeffnen();
+    void Men_Speichern();
+    void Men_Speichern_unter();
+    void Men_Text_einfuegen();
+    void Datei_laden(const QString& path, const QString& fileName);
+    void Datei_laden_Befehlszeile(const QString& commandLine);
     // Writes to `Dateipfad` without any dialog; on failure shows the standard error
     // message and sets `Abgebrochen` to 1.
     void Datei_speichern();
@@ -25,14 +30,17 @@ public:
     // The bytes of the document as saved.
     QByteArray documentBytes() const;
 
-    // Writes the bytes whole through a temporary file, so the old file survives a failure.
-    static std::optional<Failure> writeFile(const QString& path, const QByteArray& bytes);
-
 private:
     bool utf8() const;
+    std::optional<Failure> readText(const QString& path, QString& text, qint64& size) const;
+    std::optional<Failure> writeDocument(const QString& path, qint64& size) const;
+    // The save question before New and Open; false when the command must stop.
+    bool settleChanges(const QString& title, bool& savedFirst);
+    bool emptySaveConfirmed();
+    void showText(const QString& text, qint64 size);
+    void Datei_speichern_unter(const QString& path, const QString& fileName);
+    void dialogFailed(const Failure& failure);
+    void changeBack();
 
-    Global& global_;
-    EditorControl& editor_;
-    Host& host_;
-    WindowFrame& frame_;
+    CommandContext c_;
 };

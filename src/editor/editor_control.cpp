@@ -89,21 +89,40 @@ void EditorControl::clearClashingKeys() {
     }
 }
 
+// Text moves in and out with explicit lengths, so that NUL characters survive.
+QString EditorControl::copiedText(unsigned int message, long length) const {
+    if (length <= 0)
+        return {};
+    QByteArray bytes(length + 1, Qt::Uninitialized);
+    SendScintilla(message, static_cast<unsigned long>(message == SCI_GETTEXT ? length + 1 : 0),
+                  bytes.data());
+    bytes.chop(1);
+    return QString::fromUtf8(bytes);
+}
+
 QString EditorControl::wholeText() const {
-    return text();
+    return copiedText(SCI_GETTEXT, SendScintilla(SCI_GETLENGTH));
 }
 
 void EditorControl::setWholeText(const QString& text) {
-    setText(text);
+    const QByteArray bytes = text.toUtf8();
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_GOTOPOS, 0L);
 }
 
 QString EditorControl::selectedText() const {
-    return QsciScintilla::selectedText();
+    return copiedText(SCI_GETSELTEXT,
+                      SendScintilla(SCI_GETSELECTIONEND) - SendScintilla(SCI_GETSELECTIONSTART));
 }
 
 void EditorControl::replaceSelection(const QString& text) {
-    replaceSelectedText(text);
-    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const QByteArray bytes = text.toUtf8();
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    SendScintilla(SCI_SETTARGETRANGE, start, SendScintilla(SCI_GETSELECTIONEND));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    const long caret = start + long(bytes.size());
     SendScintilla(SCI_SETSEL, caret, caret);
 }
 

@@ -61,6 +61,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QString copiedText(unsigned int message, long length) const;
     qsizetype offsetOf(long position) const;
     long positionOf(qsizetype offset) const;
     void applyFont();

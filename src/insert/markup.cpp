@@ -1,14 +1,16 @@
 #include "insert/markup.h"
 
+#include "codec/blanks.h"
+
 QString htmlAttribute(const QString& name, const QString& value) {
-    const QString v = value.trimmed();
+    const QString v = trimBlanks(value);
     if (v.isEmpty())
         return {};
     return QLatin1Char(' ') + name + QStringLiteral("=\"") + v + QLatin1Char('"');
 }
 
 QString cssLength(const QString& value, bool acceptsPercent) {
-    const QString v = value.trimmed();
+    const QString v = trimBlanks(value);
     if (v.isEmpty())
         return {};
     if (acceptsPercent && v.endsWith(QLatin1Char('%')))
@@ -17,14 +19,14 @@ QString cssLength(const QString& value, bool acceptsPercent) {
 }
 
 StyleBuilder& StyleBuilder::add(const QString& property, const QString& value) {
-    const QString v = value.trimmed();
+    const QString v = trimBlanks(value);
     if (!v.isEmpty())
         declarations_ += property + QStringLiteral(": ") + v + QStringLiteral("; ");
     return *this;
 }
 
 QString StyleBuilder::declarations() const {
-    QString joined = declarations_.trimmed();
+    QString joined = trimBlanks(declarations_);
     if (joined.endsWith(QLatin1Char(';')))
         joined.chop(1);
     return joined;

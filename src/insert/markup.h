@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codec/blanks.h"
+
 #include <QString>
 
 // Attribute and style text for the two output forms.
@@ -16,7 +18,7 @@ class StyleBuilder {
 public:
     // Adds the declaration unless the value (trimmed) is empty.
     StyleBuilder& add(const QString& property, const QString& value);
-    bool isEmpty() const { return declarations_.trimmed().isEmpty(); }
+    bool isEmpty() const { return declarations().isEmpty(); }
     // The joined declarations without the last ";".
     QString declarations() const;
     QString attribute() const;

@@ -1,0 +1,89 @@
+#include "app/option_commands.h"
+
+#include "editor/command_registry.h"
+#include "editor/editor_control.h"
+#include "editor/global.h"
+#include "editor/window_frame.h"
+#include "platform/host.h"
+#include "settings/settings_files.h"
+
+namespace {
+
+const QString wordWrap = QStringLiteral("Men_Zeilenumbruch");
+
+} // namespace
+
+QString OptionCommands::path(const char* file) const {
+    return c_.global.Programmpfad + QString::fromLatin1(file);
+}
+
+void OptionCommands::registerCommands() {
+    for (const char* name : settings::switchOrder) {
+        const QString switchName = QString::fromLatin1(name);
+        c_.commands.add(switchName, [this, switchName] { toggleSwitch(switchName); });
+    }
+    c_.commands.add(QStringLiteral("Men_Font"), [this] { Men_Font(); });
+}
+
+void OptionCommands::applySwitch(const QString& name, bool checked) {
+    c_.frame.setChecked(name, checked);
+    if (name == wordWrap)
+        c_.editor.setRightMargin(checked ? 0 : EditorControl::NoWrapMargin);
+}
+
+void OptionCommands::readEditorSwitches() {
+    const QStringList lines = settings::readLines(path("Editor.ini"), 6);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const auto value = settings::truthValue(lines[i]))
+            applySwitch(QString::fromLatin1(settings::switchOrder[i]), *value);
+    }
+}
+
+void OptionCommands::readEditorFont() {
+    const settings::EditorFontSettings font =
+        settings::parseEditorFont(settings::readLines(path("Tessilor.ini"), 5));
+    if (font.name)
+        c_.editor.setFontName(*font.name);
+    if (font.size)
+        c_.editor.setFontSize(*font.size);
+    if (font.bold)
+        c_.editor.setFontBold(*font.bold);
+    if (font.italic)
+        c_.editor.setFontItalic(*font.italic);
+    if (font.browser)
+        c_.global.Browserpfad = *font.browser;
+}
+
+void OptionCommands::toggleSwitch(const QString& name) {
+    // The entry's check mark has changed already when it was clicked.
+    applySwitch(name, c_.frame.isChecked(name));
+    QStringList lines;
+    for (const char* entry : settings::switchOrder)
+        lines << settings::truthText(c_.frame.isChecked(QString::fromLatin1(entry)));
+    if (const auto failure = settings::writeLines(path("Editor.ini"), lines))
+        showStandardError(c_.host, *failure);
+    c_.editor.setFocus();
+}
+
+void OptionCommands::Men_Font() {
+    const FontChoice preset{c_.editor.fontName(), c_.editor.fontSize(), c_.editor.fontBold(),
+                            c_.editor.fontItalic()};
+    const auto chosen = c_.host.chooseFont(preset);
+    if (!chosen) {
+        c_.editor.setFocus();
+        return;
+    }
+    c_.editor.setFontName(chosen->name);
+    c_.editor.setFontSize(chosen->size);
+    c_.editor.setFontBold(chosen->bold);
+    c_.editor.setFontItalic(chosen->italic);
+    const QStringList old = settings::readLines(path("Tessilor.ini"), 5);
+    if (old.size() >= 5)
+        c_.global.Browserpfad = old[4];
+    const QStringList lines = {c_.editor.fontName(), settings::fontSizeText(c_.editor.fontSize()),
+                               settings::truthText(c_.editor.fontBold()),
+                               settings::truthText(c_.editor.fontItalic()), c_.global.Browserpfad};
+    if (const auto failure = settings::writeLines(path("Tessilor.ini"), lines))
+        showStandardError(c_.host, *failure);
+    c_.editor.setFocus();
+}

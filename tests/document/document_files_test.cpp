@@ -1,0 +1,298 @@
+#include "app/status_panels.h"
+#include "document/document_files.h"
+#include "editor/editor_control.h"
+#include "file_helpers.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <sys/mount.h>
+#include <unistd.h>
+
+class DocumentFilesTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        startWindow();
+    }
+
+    EditorControl& editor() { return window->editor(); }
+    void setUtf8(bool on) { window->setChecked(QStringLiteral("Men_UTF8"), on); }
+    QString bytePanel() { return window->statusPanels().text(QStringLiteral("Byte")); }
+
+    // Opens a file through the Open command, the dialog answered with its path; the
+    // document counts as saved, so that no question comes first.
+    void open(const QString& path) {
+        window->global().setModified(false);
+        host.fileAnswers.push_back(FileDialogResult{path, QFileInfo(path).fileName(), 1});
+        window->menuAction(QStringLiteral("Men_Oeffnen"))->trigger();
+    }
+
+    void saveAs(const QString& path, int filter = 1) {
+        host.fileAnswers.push_back(FileDialogResult{path, QFileInfo(path).fileName(), filter});
+        window->menuAction(QStringLiteral("Men_Speichern_unter"))->trigger();
+    }
+};
+
+TEST_F(DocumentFilesTest, Utf8SaveAndLoadRoundTrip) {
+    setUtf8(true);
+    editor().setWholeText(QStringLiteral("Grüße"));
+    saveAs(workPath("gruss.htm"));
+    EXPECT_EQ(readBytes(workPath("gruss.htm")), QByteArray("\x47\x72\xC3\xBC\xC3\x9F\x65\x0D\x0A"));
+    EXPECT_EQ(bytePanel(), QStringLiteral("9 Byte "));
+    editor().setWholeText(QString());
+    open(workPath("gruss.htm"));
+    EXPECT_EQ(editor().wholeText(), QStringLiteral("Grüße"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessilor - gruss.htm"));
+    EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("false"));
+}
+
+TEST_F(DocumentFilesTest, LettersOutsideTheOldTableSurviveUtf8) {
+    setUtf8(true);
+    editor().setWholeText(QStringLiteral("ê &#130; ć"));
+    saveAs(workPath("e.htm"));
+    EXPECT_EQ(readBytes(workPath("e.htm")), QByteArray("\xC3\xAA &#130; \xC4\x87\r\n"));
+    open(workPath("e.htm"));
+    EXPECT_EQ(editor().wholeText(), QStringLiteral("ê &#130; ć"));
+}
+
+TEST_F(DocumentFilesTest, Utf8LoadTurnsNoBreakSpaceAndSoftHyphenIntoEntities) {
+    setUtf8(true);
+    writeBytes(workPath("n.htm"), QByteArray("a\xC2\xA0"
+                                             "b\xC2\xAD"
+                                             "c"));
+    open(workPath("n.htm"));
+    EXPECT_EQ(editor().wholeText(), QStringLiteral("a&nbsp;b&shy;c"));
+}
+
+TEST_F(DocumentFilesTest, Windows1252FileWithTheSwitchOnKeepsItsUmlauts) {
+    setUtf8(true);
+    writeBytes(workPath("alt.htm"), QByteArray("Gr\xFC\xDF"
+                                               "e"));
+    open(workPath("alt.htm"));
+    EXPECT_EQ(editor().wholeText(), QStringLiteral("Grüße"));
+}
+
+TEST_F(DocumentFilesTest, Windows1252SaveWritesReferencesForWhatItCannotHold) {
+    editor().setWholeText(QStringLiteral("Grüße € ć"));
+    saveAs(workPath("w.htm"));
+    EXPECT_EQ(readBytes(workPath("w.htm")), QByteArray("Gr\xFC\xDF"
+                                                       "e \x80 &#263;\r\n"));
+}
+
+TEST_F(DocumentFilesTest, LoadingRemovesTheSavedLineBreak) {
+    const struct {
+        QByteArray bytes;
+        QString text;
+        const char* panel;
+    } cases[] = {
+        {QByteArray("a\r\n\r\n"), QStringLiteral("a\r\n"), "5 Byte "},
+        {QByteArray("a\r\r\n"), QStringLiteral("a"), "4 Byte "},
+        {QByteArray("a\r"), QStringLiteral("a"), "2 Byte "},
+        {QByteArray("a\n"), QStringLiteral("a\n"), "2 Byte "},
+        {QByteArray(), QString(), " Byte "},
+    };
+    for (const auto& c : cases) {
+        writeBytes(workPath("f.htm"), c.bytes);
+        open(workPath("f.htm"));
+        EXPECT_EQ(editor().wholeText(), c.text) << c.bytes.toHex().constData();
+        EXPECT_EQ(bytePanel(), QString::fromLatin1(c.panel));
+    }
+}
+
+TEST_F(DocumentFilesTest, NulBytesAndLoneLineEndsSurviveLoadAndSave) {
+    const QByteArray bytes("a\0b\rc\nd\r\n\xFF\x81", 12);
+    writeBytes(workPath("bin.txt"), bytes + "\r\n");
+    open(workPath("bin.txt"));
+    window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+    EXPECT_EQ(readBytes(workPath("bin.txt")), bytes + "\r\n");
+}
+
+TEST_F(DocumentFilesTest, SaveAfterStartUpWritesNonameWithoutADialog) {
+    editor().setWholeText(QStringLiteral("x"));
+    window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+    EXPECT_TRUE(host.fileRequests.empty());
+    EXPECT_EQ(readBytes(workPath("noname.htm")), QByteArray("x\r\n"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessilor - noname.htm"));
+    EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("false"));
+    EXPECT_EQ(host.busyDepth, 0);
+}
+
+TEST_F(DocumentFilesTest, SavingAnEmptyTextAsksFirst) {
+    host.answers = {MessageAnswer::No};
+    window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+    EXPECT_FALSE(QFileInfo::exists(workPath("noname.htm")));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, QStringLiteral("Speichern"));
+    EXPECT_EQ(
+        host.messages[0].text,
+        QStringLiteral(
+            "Es wurde kein Text eingegeben.\rWollen Sie die leere Datei trotzdem speichern?"));
+    EXPECT_EQ(host.messages[0].buttons, MessageButtons::YesNo);
+    host.answers = {MessageAnswer::Yes};
+    editor().setWholeText(QStringLiteral("  "));
+    editor().setWholeText(QString());
+    window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+    EXPECT_EQ(readBytes(workPath("noname.htm")), QByteArray("\r\n"));
+    EXPECT_EQ(bytePanel(), QStringLiteral("2 Byte "));
+    host.messages.clear();
+    editor().setWholeText(QStringLiteral("\r\n"));
+    window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(DocumentFilesTest, OpenAnsweredYesWhoseSaveFailsStops) {
+    window->global().Dateipfad = workPath("ordner");
+    QDir(workPath(QString())).mkdir(QStringLiteral("ordner"));
+    editor().setWholeText(QStringLiteral("geändert"));
+    host.answers = {MessageAnswer::Yes};
+    window->menuAction(QStringLiteral("Men_Oeffnen"))->trigger();
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].title, QStringLiteral("Datei öffnen"));
+    EXPECT_EQ(host.messages[1].title, QStringLiteral("Fehler"));
+    EXPECT_TRUE(host.fileRequests.empty());
+    EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("true"));
+    EXPECT_EQ(window->global().Abgebrochen, 0);
+}
+
+TEST_F(DocumentFilesTest, CancellingOpenAfterNoKeepsTheDocument) {
+    editor().setWholeText(QStringLiteral("bleibt"));
+    host.answers = {MessageAnswer::No};
+    window->menuAction(QStringLiteral("Men_Oeffnen"))->trigger();
+    ASSERT_EQ(host.fileRequests.size(), 1u);
+    const FileDialogRequest& request = host.fileRequests[0];
+    EXPECT_EQ(request.title, QStringLiteral("Datei öffnen"));
+    EXPECT_EQ(request.filter,
+              QStringLiteral("HTML-Dateien (*.htm;*.html)|*.htm;*.html|CSS-Dateien (*.css)|*.css|"
+                             "JS-Dateien (*.js)|*.js|XML-Dateien (*.xml)|*.xml|Text-Dateien "
+                             "(*.txt)|*.txt|Alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(request.defaultExtension, QStringLiteral("htm"));
+    EXPECT_EQ(editor().wholeText(), QStringLiteral("bleibt"));
+    EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("true"));
+    EXPECT_EQ(host.messages.size(), 1u);
+}
+
+TEST_F(DocumentFilesTest, OpenMakesTheFilesFolderCurrentAndRemembersTheFilter) {
+    QDir(workPath(QString())).mkdir(QStringLiteral("sub"));
+    writeBytes(workPath("sub/s.css"), "p{}\r\n");
+    host.fileAnswers.push_back(FileDialogResult{workPath("sub/s.css"), QStringLiteral("s.css"), 2});
+    window->menuAction(QStringLiteral("Men_Oeffnen"))->trigger();
+    EXPECT_EQ(QDir::currentPath(), workPath("sub"));
+    EXPECT_EQ(window->global().Filter_Oeffnen, 2);
+    EXPECT_EQ(window->global().Dateipfad, workPath("sub/s.css"));
+    EXPECT_EQ(window->statusPanels().text(QStringLiteral("Pfad")),
+              QLatin1Char(' ') + workPath("sub"));
+    window->menuAction(QStringLiteral("Men_Oeffnen"))->trigger();
+    EXPECT_EQ(host.fileRequests.back().filterIndex, 2);
+}
+
+TEST_F(DocumentFilesTest, OpenOfAMissingFileShowsTheErrorAndKeepsTheDocument) {
+    editor().setWholeText(QStringLiteral("alt"));
+    window->global().setModified(false);
+    open(workPath("fehlt.htm"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Datei nicht gefunden\rLaufzeit-Fehlercode: 53"));
+    EXPECT_EQ(editor().wholeText(), QStringLiteral("alt"));
+    EXPECT_EQ(host.busyDepth, 0);
+}
+
+TEST_F(DocumentFilesTest, SaveAsProposesTheNameFromTheCaption) {
+    editor().setWholeText(QStringLiteral("x"));
+    window->menuAction(QStringLiteral("Men_Speichern_unter"))->trigger();
+    EXPECT_EQ(host.fileRequests.back().fileName, QString());
+    EXPECT_EQ(host.fileRequests.back().title, QStringLiteral("Datei speichern unter"));
+    saveAs(workPath("index.htm"), 3);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessilor - index.htm"));
+    EXPECT_EQ(window->global().Filter_Speichern, 3);
+    window->menuAction(QStringLiteral("Men_Speichern_unter"))->trigger();
+    EXPECT_EQ(host.fileRequests.back().fileName, QStringLiteral("index.htm"));
+    EXPECT_EQ(host.fileRequests.back().filterIndex, 3);
+}
+
+TEST_F(DocumentFilesTest, QuotedCommandLineOpensThePath) {
+    QDir(workPath(QString())).mkdir(QStringLiteral("mit blank"));
+    writeBytes(workPath("mit blank/a.htm"), "<p>\r\n");
+    window.reset();
+    startWindow(QStringLiteral("  \"") + workPath("mit blank/a.htm") + QStringLiteral("\"  "));
+    EXPECT_EQ(editor().wholeText(), QStringLiteral("<p>"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessilor"));
+    EXPECT_EQ(window->statusPanels().text(QStringLiteral("Pfad")),
+              QLatin1Char(' ') + workPath("mit blank/a.htm"));
+    EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("false"));
+    window->menuAction(QStringLiteral("Men_Speichern_unter"))->trigger();
+    EXPECT_EQ(host.fileRequests.back().fileName, QString());
+}
+
+TEST_F(DocumentFilesTest, MissingCommandLineFileGivesTheUntitledDocument) {
+    window.reset();
+    startWindow(workPath("gibt-es-nicht.htm"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, QStringLiteral("Fehler"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessilor - (noname.htm)"));
+    EXPECT_EQ(window->global().Dateipfad, workPath("noname.htm"));
+}
+
+TEST_F(DocumentFilesTest, InsertTextGoesToTheCursorAndChangesBackTheFolder) {
+    QDir(workPath(QString())).mkdir(QStringLiteral("texte"));
+    writeBytes(workPath("texte/t.txt"), "Einschub\r\n");
+    editor().setWholeText(QStringLiteral("[]"));
+    window->global().setModified(false);
+    editor().setSelStart(1);
+    host.fileAnswers.push_back(
+        FileDialogResult{workPath("texte/t.txt"), QStringLiteral("t.txt"), 1});
+    window->menuAction(QStringLiteral("Men_Text_einfuegen"))->trigger();
+    EXPECT_EQ(editor().wholeText(), QStringLiteral("[Einschub\r\n]"));
+    EXPECT_EQ(QDir::currentPath(), workPath(QString()).chopped(1));
+    EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("true"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessilor - (noname.htm)"));
+    EXPECT_EQ(host.fileRequests.back().title, QStringLiteral("Text einfügen"));
+    EXPECT_EQ(host.fileRequests.back().defaultExtension, QStringLiteral("txt"));
+    EXPECT_TRUE(
+        host.fileRequests.back().filter.startsWith(QStringLiteral("Text-Dateien (*.txt)|*.txt|")));
+}
+
+TEST_F(DocumentFilesTest, NewAsksAndClears) {
+    writeBytes(workPath("a.htm"), "abc\r\n");
+    open(workPath("a.htm"));
+    window->tabs().setCurrentIndex(1);
+    editor().setWholeText(QStringLiteral("neu"));
+    host.answers = {MessageAnswer::Cancel};
+    window->menuAction(QStringLiteral("Men_Neu"))->trigger();
+    EXPECT_EQ(editor().wholeText(), QStringLiteral("neu"));
+    host.answers = {MessageAnswer::No};
+    window->menuAction(QStringLiteral("Men_Neu"))->trigger();
+    EXPECT_EQ(host.messages.back().title, QStringLiteral("Neu"));
+    EXPECT_EQ(editor().wholeText(), QString());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessilor - (noname.htm)"));
+    EXPECT_EQ(bytePanel(), QStringLiteral("0 Byte "));
+    EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("false"));
+    EXPECT_EQ(window->tabs().currentIndex(), 0);
+    EXPECT_EQ(readBytes(workPath("a.htm")), QByteArray("abc\r\n"));
+}
+
+TEST_F(DocumentFilesTest, AFullDiskLeavesThePreviousFileWhole) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString disk = workPath("klein");
+    QDir().mkpath(disk);
+    if (mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    const QString file = disk + QStringLiteral("/seite.htm");
+    writeBytes(file, "alter Inhalt\r\n");
+    editor().setWholeText(QString(200000, QLatin1Char('x')));
+    window->global().Dateipfad = file;
+    window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+    const QByteArray after = readBytes(file);
+    const QStringList leftovers = QDir(disk).entryList(QDir::Files);
+    umount(disk.toLocal8Bit().constData());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, QStringLiteral("Fehler"));
+    EXPECT_TRUE(host.messages[0].text.endsWith(QStringLiteral("\rLaufzeit-Fehlercode: 75")));
+    EXPECT_EQ(after, QByteArray("alter Inhalt\r\n"));
+    EXPECT_EQ(leftovers, QStringList{QStringLiteral("seite.htm")});
+    EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("true"));
+    EXPECT_EQ(host.busyDepth, 0);
+}
