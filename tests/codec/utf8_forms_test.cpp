@@ -118,8 +118,9 @@ TEST(Utf8Forms, RandomBytesLoadSafelyAndRoundTrip) {
         EXPECT_EQ(windows1252::encode(windows1252::decode(bytes)), bytes);
         const bool excluded = loaded.contains(QChar(0xA0)) || loaded.contains(QChar(0xAD)) ||
                               loaded.startsWith(QChar(0xFEFF));
-        if (!excluded)
+        if (!excluded) {
             EXPECT_EQ(utf8forms::loadForm(utf8forms::saveForm(loaded)), loaded)
                 << bytes.toHex().constData();
+        }
     }
 }
