@@ -16,6 +16,8 @@ QByteArray saveForm(const QString& text);
 // a byte order mark is removed at the very start only. Bytes that are only blanks
 // are read unchanged.
 QString loadForm(const QByteArray& bytes);
+// The same, as UTF-8 bytes.
+QByteArray loadFormUtf8(const QByteArray& bytes);
 
 // The preview's text: every character outside ASCII as "&#" + its Windows-1252 code
 // (or, outside Windows-1252, its code point) + ";". A text of only blanks stays.

@@ -1,5 +1,6 @@
 #include "codec/windows1252.h"
 
+
 #include <array>
 
 namespace windows1252 {

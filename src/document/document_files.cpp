@@ -2,6 +2,7 @@
 
 #include "app/window_texts.h"
 #include "codec/blanks.h"
+#include "codec/document_decoder.h"
 #include "codec/utf8_forms.h"
 #include "codec/windows1252.h"
 #include "editor/command_registry.h"
@@ -29,14 +30,17 @@ const QString filterT = QStringLiteral(
     "Text-Dateien (*.txt)|*.txt|HTML-Dateien (*.htm;*.html)|*.htm;*.html|CSS-Dateien (*.css)|*.css|"
     "JS-Dateien (*.js)|*.js|XML-Dateien (*.xml)|*.xml|Alle Dateien (*.*)|*.*");
 
-// Loading removes the CR LF that saving added, then a final lone CR.
-QString withoutFinalLineBreak(QString text) {
-    if (text.endsWith(crlf))
-        text.chop(2);
-    if (text.endsWith(QLatin1Char('\r')))
-        text.chop(1);
-    return text;
+// Loading removes the CR LF that saving added, then a final lone CR. Both forms keep
+// ASCII bytes as they are, so this can happen before the conversion.
+void removeFinalLineBreak(QByteArray& bytes) {
+    if (bytes.endsWith("\r\n"))
+        bytes.chop(2);
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
 }
+
+// Large documents go to the editor in pieces of this size.
+constexpr qsizetype loadPiece = 1 << 20;
 
 // Failures of a dialog's folder that leave the current folder where it is.
 bool keepsFolder(int code) {
@@ -70,14 +74,12 @@ QByteArray DocumentFiles::documentBytes() const {
     return utf8() ? utf8forms::saveForm(text) : windows1252::encode(text);
 }
 
-std::optional<Failure> DocumentFiles::readText(const QString& path, QString& text,
-                                               qint64& size) const {
-    QByteArray bytes;
-    if (auto failure = readFileWhole(path, bytes))
-        return failure;
-    size = bytes.size();
-    text = utf8() ? utf8forms::loadForm(bytes) : windows1252::decode(bytes);
-    return std::nullopt;
+std::optional<Failure> DocumentFiles::readBytes(const QString& path, QByteArray& bytes) const {
+    return readFileWhole(path, bytes);
+}
+
+QString DocumentFiles::textOf(const QByteArray& bytes) const {
+    return utf8() ? utf8forms::loadForm(bytes) : windows1252::decode(bytes);
 }
 
 std::optional<Failure> DocumentFiles::writeDocument(const QString& path, qint64& size) const {
@@ -176,22 +178,27 @@ void DocumentFiles::Men_Oeffnen() {
     c_.editor.setFocus();
 }
 
-void DocumentFiles::showText(const QString& text, qint64 size) {
-    c_.editor.setWholeText(withoutFinalLineBreak(text));
+void DocumentFiles::showText(QByteArray bytes) {
+    const qint64 size = bytes.size();
+    removeFinalLineBreak(bytes);
+    DocumentDecoder decoder(bytes, utf8() ? DocumentDecoder::Charset::Utf8
+                                           : DocumentDecoder::Charset::Windows1252);
+    c_.editor.setWholeTextUtf8(decoder.outputLength(), [&decoder] {
+        return decoder.atEnd() ? QByteArray() : decoder.next(loadPiece);
+    });
     c_.frame.setBytePanel(byteText(size, c_.clock.locale()));
 }
 
 void DocumentFiles::Datei_laden(const QString& path, const QString& fileName) {
     BusyPointer busy(c_.host);
-    QString text;
-    qint64 size = 0;
-    if (const auto failure = readText(path, text, size)) {
+    QByteArray bytes;
+    if (const auto failure = readBytes(path, bytes)) {
         showStandardError(c_.host, *failure);
         changeBack();
         return;
     }
     c_.editor.setSyntaxForPath(path);
-    showText(text, size);
+    showText(std::move(bytes));
     c_.frame.setCaption(captionPrefix + fileName);
     c_.frame.setFolderPanel(folderPanelText(path));
     c_.global.Dateipfad = path;
@@ -205,14 +212,13 @@ void DocumentFiles::Datei_laden_Befehlszeile(const QString& commandLine) {
     if (path.startsWith(QLatin1Char('"')))
         path.remove(0, 1);
     BusyPointer busy(c_.host);
-    QString text;
-    qint64 size = 0;
-    if (const auto failure = readText(path, text, size)) {
+    QByteArray bytes;
+    if (const auto failure = readBytes(path, bytes)) {
         showStandardError(c_.host, *failure);
         return;
     }
     c_.editor.setSyntaxForPath(path);
-    showText(text, size);
+    showText(std::move(bytes));
     c_.frame.setCaption(QStringLiteral("Tessilor"));
     c_.frame.setFolderPanel(QLatin1Char(' ') + QDir::toNativeSeparators(path));
     c_.global.Dateipfad = path;
@@ -307,12 +313,11 @@ void DocumentFiles::Men_Text_einfuegen() {
         return;
     }
     BusyPointer busy(c_.host);
-    QString text;
-    qint64 size = 0;
-    if (const auto failure = readText(chosen->path, text, size))
+    QByteArray bytes;
+    if (const auto failure = readBytes(chosen->path, bytes))
         showStandardError(c_.host, *failure);
     else
-        c_.editor.replaceSelection(text);
+        c_.editor.replaceSelection(textOf(bytes));
     changeBack();
     c_.editor.setFocus();
 }

@@ -32,12 +32,14 @@ public:
 
 private:
     bool utf8() const;
-    std::optional<Failure> readText(const QString& path, QString& text, qint64& size) const;
+    std::optional<Failure> readBytes(const QString& path, QByteArray& bytes) const;
+    QString textOf(const QByteArray& bytes) const;
     std::optional<Failure> writeDocument(const QString& path, qint64& size) const;
     // The save question before New and Open; false when the command must stop.
     bool settleChanges(const QString& title, bool& savedFirst);
     bool emptySaveConfirmed();
-    void showText(const QString& text, qint64 size);
+    // Loads the file's bytes into the editor, less the line break that saving added.
+    void showText(QByteArray bytes);
     void Datei_speichern_unter(const QString& path, const QString& fileName);
     void dialogFailed(const Failure& failure);
     void changeBack();

@@ -1,8 +1,10 @@
 #include "editor/editor_control.h"
 
+#include "codec/utf8_text.h"
 #include "editor/syntax_lexer.h"
 
 #include <QKeyEvent>
+#include <utility>
 #include <QKeySequence>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -90,31 +92,47 @@ void EditorControl::clearClashingKeys() {
 }
 
 // Text moves in and out with explicit lengths, so that NUL characters survive.
-QString EditorControl::copiedText(unsigned int message, long length) const {
-    if (length <= 0)
+QString EditorControl::textRange(long start, long end) const {
+    if (end <= start)
         return {};
-    QByteArray bytes(length + 1, Qt::Uninitialized);
-    SendScintilla(message, static_cast<unsigned long>(message == SCI_GETTEXT ? length + 1 : 0),
-                  bytes.data());
+    QByteArray bytes(end - start + 1, Qt::Uninitialized);
+    SendScintilla(SCI_GETTEXTRANGE, int(start), int(end), bytes.data());
     bytes.chop(1);
-    return QString::fromUtf8(bytes);
+    return utf8ToText(bytes);
 }
 
 QString EditorControl::wholeText() const {
-    return copiedText(SCI_GETTEXT, SendScintilla(SCI_GETLENGTH));
+    return textRange(0, SendScintilla(SCI_GETLENGTH));
 }
 
 void EditorControl::setWholeText(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
+    QByteArray bytes = text.toUtf8();
+    const qsizetype size = bytes.size();
+    setWholeTextUtf8(size, [&bytes] { return std::exchange(bytes, QByteArray()); });
+}
+
+void EditorControl::setWholeTextUtf8(qsizetype totalBytes,
+                                     const std::function<QByteArray()>& nextPiece) {
+    // A new text starts a new undo history: collecting the old one would copy it all.
+    // The buffer is sized once, and the per-change notifications (each of which
+    // copies the inserted text) are held back until the text is in.
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(totalBytes + 1));
+    const long eventMask = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK, 0L);
+    for (QByteArray piece = nextPiece(); !piece.isEmpty(); piece = nextPiece())
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.constData());
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(eventMask));
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_GOTOPOS, 0L);
+    updateLineNumberWidth();
+    emit changed();
 }
 
 QString EditorControl::selectedText() const {
-    return copiedText(SCI_GETSELTEXT,
-                      SendScintilla(SCI_GETSELECTIONEND) - SendScintilla(SCI_GETSELECTIONSTART));
+    return textRange(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND));
 }
 
 void EditorControl::replaceSelection(const QString& text) {

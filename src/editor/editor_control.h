@@ -22,6 +22,9 @@ public:
 
     QString wholeText() const;
     void setWholeText(const QString& text);
+    // The same from UTF-8 bytes handed over in pieces (large documents): totalBytes is
+    // the length of all pieces; nextPiece returns an empty array at the end.
+    void setWholeTextUtf8(qsizetype totalBytes, const std::function<QByteArray()>& nextPiece);
     QString selectedText() const;
     void replaceSelection(const QString& text);
 
@@ -61,7 +64,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QString copiedText(unsigned int message, long length) const;
+    QString textRange(long start, long end) const;
     qsizetype offsetOf(long position) const;
     long positionOf(qsizetype offset) const;
     void applyFont();

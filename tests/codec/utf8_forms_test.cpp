@@ -1,3 +1,4 @@
+#include "codec/document_decoder.h"
 #include "codec/utf8_forms.h"
 #include "codec/windows1252.h"
 
@@ -123,4 +124,22 @@ TEST(Utf8Forms, RandomBytesLoadSafelyAndRoundTrip) {
                 << bytes.toHex().constData();
         }
     }
+}
+
+TEST(DocumentDecoder, PiecesOfAnySizeGiveTheWholeText) {
+    const QByteArray bytes("\xEF\xBB\xBF" "a\xC3\xA4\xE2\x82\xAC\xC2\xA0" "b\xFC\xF0\x9F\x98\x80\xC3"
+                           "\r\n\xC2\xAD\xE2\x82");
+    for (const auto charset : {DocumentDecoder::Charset::Utf8, DocumentDecoder::Charset::Windows1252}) {
+        const QByteArray whole = DocumentDecoder(bytes, charset).next(bytes.size());
+        for (qsizetype piece = 1; piece <= 8; ++piece) {
+            DocumentDecoder decoder(bytes, charset);
+            EXPECT_EQ(decoder.outputLength(), whole.size());
+            QByteArray joined;
+            while (!decoder.atEnd())
+                joined += decoder.next(piece);
+            EXPECT_EQ(joined, whole) << piece;
+        }
+    }
+    EXPECT_EQ(DocumentDecoder(bytes, DocumentDecoder::Charset::Windows1252).next(bytes.size()),
+              windows1252::decode(bytes).toUtf8());
 }

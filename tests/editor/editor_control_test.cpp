@@ -23,6 +23,17 @@ TEST_F(EditorControlTest, LineEndsAreKeptExactlyAsSet) {
     EXPECT_EQ(editor.wholeText(), text);
 }
 
+TEST_F(EditorControlTest, NulAndByteOrderMarkCharactersSurvive) {
+    const QString text = QString(QChar(0xFEFF)) + QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    editor.setWholeText(text);
+    EXPECT_EQ(editor.wholeText(), text);
+    editor.setSelStart(0);
+    editor.setSelLength(3);
+    EXPECT_EQ(editor.selectedText(), text.left(3));
+    editor.replaceSelection(QString(QChar(0)));
+    EXPECT_EQ(editor.wholeText(), QString(QChar(0)) + QStringLiteral("b"));
+}
+
 TEST_F(EditorControlTest, OffsetsCountCrAndLfAsOneCharacterEach) {
     editor.setWholeText(QStringLiteral("ab\r\ncd\reä\nfg"));
     const struct {
