@@ -37,8 +37,9 @@ void runIconv(benchmark::State& state, const QByteArray& bytes, const char* from
     for (auto _ : state) {
         QProcess iconv;
         iconv.setStandardOutputFile(dir.filePath(QStringLiteral("out")));
-        iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QString::fromLatin1(from),
-                                             QStringLiteral("-t"), QString::fromLatin1(to), input});
+        iconv.start(QStringLiteral("iconv"),
+                    {QStringLiteral("-f"), QString::fromLatin1(from), QStringLiteral("-t"),
+                     QString::fromLatin1(to), input});
         iconv.waitForFinished(-1);
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());

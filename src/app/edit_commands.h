@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/command_context.h"
 #include "app/date_texts.h"
+#include "editor/command_context.h"
 
 class QMenu;
 class MenuBar;

@@ -7,19 +7,21 @@
 #include "app/status_panels.h"
 #include "app/tool_bar.h"
 #include "app/toolbar2_routing.h"
-#include "app/window_texts.h"
 #include "codec/blanks.h"
 #include "dialogs/sonderzeichen.h"
 #include "document/document_files.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
+#include "editor/window_texts.h"
 #include "insert/editor_insertion.h"
 #include "insert/element_command_handlers.h"
 #include "insert/element_commands.h"
 #include "platform/file_io.h"
 #include "platform/host.h"
 #include "platform/program_folder.h"
+#include "preview/preview_tab.h"
 #include "settings/settings_files.h"
+#include "tools/launchers.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -107,6 +109,10 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
     toolbar2Routing_ = std::make_unique<Toolbar2Routing>(context);
     documentFiles_ = std::make_unique<DocumentFiles>(context);
     optionCommands_ = std::make_unique<OptionCommands>(context);
+    previewTab_ =
+        std::make_unique<PreviewTab>(context, *previewPage_, platform_.makePreviewBrowser);
+    launchers_ =
+        std::make_unique<Launchers>(context, [this] { documentFiles_->Datei_speichern(); });
     registerCommands();
     connectMenuHooks();
     connectToolbars();
@@ -150,6 +156,10 @@ void Tessilor::registerCommands() {
     editCommands_->registerCommands();
     documentFiles_->registerCommands();
     optionCommands_->registerCommands();
+    launchers_->registerCommands();
+    commands_->add(QStringLiteral("Men_Voransicht"),
+                   [this] { SSTab->setCurrentIndex(previewInFront() ? 0 : 1); });
+    connect(SSTab, &QTabWidget::currentChanged, this, &Tessilor::tabChanged);
     registerElementCommands(*commands_, *Text1, *this);
     commands_->add(QStringLiteral("Men_Sonderzeichen"), [this] { openSpecialCharacters(); });
 }
@@ -182,6 +192,13 @@ void Tessilor::connectToolbars() {
     QMenu* sizes = Toolbar2->dropDown(QStringLiteral("Font_Size"));
     connect(sizes, &QMenu::aboutToShow, this,
             [this, sizes] { toolbar2Routing_->prepareFontSizeList(*sizes); });
+}
+
+void Tessilor::tabChanged(int index) {
+    if (index == 0)
+        Text1->setFocus();
+    else
+        previewTab_->shown();
 }
 
 void Tessilor::openSpecialCharacters() {
@@ -232,8 +249,17 @@ void Tessilor::setChecked(const QString& menuEntry, bool checked) {
         action->setChecked(checked);
 }
 
+void Tessilor::showMenuEntry(const QString& menuEntry, bool visible, const QString& caption) {
+    if (QAction* action = menus_->action(menuEntry)) {
+        action->setVisible(visible);
+        if (!caption.isEmpty())
+            action->setText(caption);
+    }
+}
+
 void Tessilor::startUp(const QString& commandLine) {
     Verzeichnis_lesen();
+    launchers_->Browser_ini_lesen();
     startUpGroupA();
     readWindowPlacement();
     optionCommands_->readEditorSwitches();

@@ -12,7 +12,9 @@ class DocumentFiles;
 class EditCommands;
 class EditorControl;
 class EditorKeys;
+class Launchers;
 class OptionCommands;
+class PreviewTab;
 class Toolbar2Routing;
 class MenuBar;
 class QTabWidget;
@@ -33,6 +35,7 @@ public:
 
     Global& global() { return global_; }
     DocumentFiles& documentFiles() { return *documentFiles_; }
+    PreviewTab& previewTab() { return *previewTab_; }
     EditorControl& editor() { return *Text1; }
     QAction* menuAction(const QString& name) const;
     QMenu* menu(const QString& name) const;
@@ -51,6 +54,7 @@ public:
     void showEditorTab() override;
     bool isChecked(const QString& menuEntry) const override;
     void setChecked(const QString& menuEntry, bool checked) override;
+    void showMenuEntry(const QString& menuEntry, bool visible, const QString& caption) override;
 
     double dpi() const;
 
@@ -66,6 +70,7 @@ private:
     void connectMenuHooks();
     void connectToolbars();
     void openSpecialCharacters();
+    void tabChanged(int index);
     void startUpGroupA();
     void readWindowPlacement();
     void Verzeichnis_lesen();
@@ -92,6 +97,8 @@ private:
     std::unique_ptr<EditCommands> editCommands_;
     std::unique_ptr<DocumentFiles> documentFiles_;
     std::unique_ptr<OptionCommands> optionCommands_;
+    std::unique_ptr<PreviewTab> previewTab_;
+    std::unique_ptr<Launchers> launchers_;
     std::unique_ptr<EditorKeys> editorKeys_;
     std::unique_ptr<Toolbar2Routing> toolbar2Routing_;
     bool closeConfirmed_ = false;

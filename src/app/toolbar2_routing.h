@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/command_context.h"
+#include "editor/command_context.h"
 
 #include <QString>
 

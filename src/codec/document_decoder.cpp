@@ -3,6 +3,8 @@
 #include "codec/utf8_text.h"
 #include "codec/windows1252.h"
 
+#include <cstring>
+
 namespace {
 
 using Byte = unsigned char;
@@ -54,8 +56,13 @@ struct CountingSink {
 struct WritingSink {
     char* out;
     void copy(const Byte* p, qsizetype n) {
-        memcpy(out, p, size_t(n));
-        out += n;
+        if (n > 16) {
+            memcpy(out, p, size_t(n));
+            out += n;
+            return;
+        }
+        while (n-- > 0)
+            *out++ = char(*p++);
     }
     void ascii(const char* text) {
         while (*text)
@@ -66,12 +73,25 @@ struct WritingSink {
 
 // The UTF-8 load form of the sequences that start in [p, stop), reading up to end.
 // Returns where the next sequence starts.
+// The end of the ASCII run at p, eight bytes at a time where possible.
+const Byte* asciiRunEnd(const Byte* p, const Byte* stop) {
+    while (stop - p >= 8) {
+        quint64 word;
+        memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+        p += 8;
+    }
+    while (p < stop && *p < 0x80)
+        ++p;
+    return p;
+}
+
 template <typename Sink>
 const Byte* loadForm(const Byte* p, const Byte* stop, const Byte* end, Sink& sink) {
     while (p < stop) {
         const Byte* run = p;
-        while (p < stop && *p < 0x80)
-            ++p;
+        p = asciiRunEnd(p, stop);
         sink.copy(run, p - run);
         if (p >= stop)
             break;
@@ -94,12 +114,10 @@ const Byte* loadForm(const Byte* p, const Byte* stop, const Byte* end, Sink& sin
     return p;
 }
 
-template <typename Sink>
-void windows1252Form(const Byte* p, const Byte* stop, Sink& sink) {
+template <typename Sink> void windows1252Form(const Byte* p, const Byte* stop, Sink& sink) {
     while (p < stop) {
         const Byte* run = p;
-        while (p < stop && *p < 0x80)
-            ++p;
+        p = asciiRunEnd(p, stop);
         sink.copy(run, p - run);
         if (p < stop)
             sink.character(windows1252::characterFor(*p++));
@@ -117,8 +135,8 @@ bool onlyBlanks(const QByteArray& bytes) {
 } // namespace
 
 DocumentDecoder::DocumentDecoder(const QByteArray& bytes, Charset charset)
-    : bytes_(bytes), charset_(charset),
-      unchanged_(charset == Charset::Utf8 && onlyBlanks(bytes)), position_(0) {
+    : bytes_(bytes), charset_(charset), unchanged_(charset == Charset::Utf8 && onlyBlanks(bytes)),
+      position_(0) {
     // The UTF-8 form drops a byte order mark at the very start only.
     if (charset_ == Charset::Utf8 && !unchanged_ && bytes_.startsWith("\xEF\xBB\xBF"))
         position_ = 3;
@@ -146,12 +164,8 @@ QByteArray DocumentDecoder::next(qsizetype chunkSize) {
         position_ = stop - begin;
         return QByteArray(reinterpret_cast<const char*>(from), stop - from);
     }
-    CountingSink counter;
-    if (charset_ == Charset::Utf8)
-        loadForm(from, stop, end, counter);
-    else
-        windows1252Form(from, stop, counter);
-    QByteArray out(counter.size, Qt::Uninitialized);
+    // A byte becomes at most three; a sequence that starts before stop may end after it.
+    QByteArray out(3 * (stop - from) + 4, Qt::Uninitialized);
     WritingSink writer{out.data()};
     if (charset_ == Charset::Utf8)
         position_ = loadForm(from, stop, end, writer) - begin;
@@ -159,5 +173,6 @@ QByteArray DocumentDecoder::next(qsizetype chunkSize) {
         windows1252Form(from, stop, writer);
         position_ = stop - begin;
     }
+    out.truncate(writer.out - out.constData());
     return out;
 }

@@ -15,10 +15,19 @@ bool onlyBlanks(const QString& text) {
     return true;
 }
 
-void appendReference(QString& out, char32_t code) {
-    out += QStringLiteral("&#");
-    out += QString::number(quint32(code));
-    out += QLatin1Char(';');
+char16_t* appendReference(char16_t* out, char32_t code) {
+    *out++ = u'&';
+    *out++ = u'#';
+    char16_t digits[8];
+    int count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + code % 10);
+        code /= 10;
+    } while (code != 0);
+    while (count > 0)
+        *out++ = digits[--count];
+    *out++ = u';';
+    return out;
 }
 
 } // namespace
@@ -39,26 +48,29 @@ QString loadForm(const QByteArray& bytes) {
 QString previewForm(const QString& text) {
     if (onlyBlanks(text))
         return text;
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
-    const QChar* data = text.constData();
     const qsizetype size = text.size();
-    qsizetype runStart = 0;
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype high = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        high += in[i] >= 0x80;
+    // "&#" + up to 7 digits + ";" for each character outside ASCII.
+    QString out(size + 9 * high, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = data[i].unicode();
-        if (unit < 0x80)
+        const char16_t unit = in[i];
+        if (unit < 0x80) {
+            *o++ = unit;
             continue;
-        out.append(data + runStart, i - runStart);
+        }
         char32_t code = unit;
-        if (QChar::isHighSurrogate(unit) && i + 1 < size && data[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(unit, data[i + 1].unicode());
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
+            code = QChar::surrogateToUcs4(unit, in[i + 1]);
             ++i;
         }
         const int byte = windows1252::byteFor(code);
-        appendReference(out, byte >= 0 ? char32_t(byte) : code);
-        runStart = i + 1;
+        o = appendReference(o, byte >= 0 ? char32_t(byte) : code);
     }
-    out.append(data + runStart, size - runStart);
+    out.truncate(o - reinterpret_cast<const char16_t*>(out.constData()));
     return out;
 }
 

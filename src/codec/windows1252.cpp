@@ -1,7 +1,8 @@
 #include "codec/windows1252.h"
 
-
 #include <array>
+#include <cstdio>
+#include <cstring>
 
 namespace windows1252 {
 namespace {
@@ -13,12 +14,6 @@ constexpr std::array<char16_t, 32> highControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-void appendReference(QByteArray& out, char32_t codePoint) {
-    out += "&#";
-    out += QByteArray::number(quint32(codePoint));
-    out += ';';
-}
-
 } // namespace
 
 char32_t characterFor(unsigned char byte) {
@@ -27,14 +22,28 @@ char32_t characterFor(unsigned char byte) {
     return byte;
 }
 
+namespace {
+
+// Bytes by character for the Basic Multilingual Plane; 0 marks "none" (NUL maps itself).
+const std::array<unsigned char, 0x10000>& byteTable() {
+    static const std::array<unsigned char, 0x10000> table = [] {
+        std::array<unsigned char, 0x10000> t{};
+        for (int b = 1; b < 0x100; ++b)
+            t[characterFor(static_cast<unsigned char>(b))] = static_cast<unsigned char>(b);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
 int byteFor(char32_t character) {
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
-        return int(character);
-    for (int i = 0; i < int(highControls.size()); ++i) {
-        if (highControls[i] == character)
-            return 0x80 + i;
-    }
-    return -1;
+    if (character == 0)
+        return 0;
+    if (character >= 0x10000)
+        return -1;
+    const unsigned char b = byteTable()[character];
+    return b == 0 ? -1 : b;
 }
 
 QString decode(const QByteArray& bytes) {
@@ -46,27 +55,36 @@ QString decode(const QByteArray& bytes) {
 }
 
 QByteArray encode(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
+    const std::array<unsigned char, 0x10000>& table = byteTable();
     const qsizetype size = text.size();
-    const QChar* data = text.constData();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    // One byte per character; a character outside the code page grows the buffer.
+    QByteArray out(size, Qt::Uninitialized);
+    char* o = out.data();
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = data[i].unicode();
-        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
-            out += char(unit);
+        const char16_t unit = in[i];
+        const unsigned char b = table[unit];
+        if (b != 0 || unit == 0) {
+            *o++ = char(b);
             continue;
         }
         char32_t codePoint = unit;
-        if (QChar::isHighSurrogate(unit) && i + 1 < size && data[i + 1].isLowSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(unit, data[i + 1].unicode());
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
+            codePoint = QChar::surrogateToUcs4(unit, in[i + 1]);
             ++i;
         }
-        const int byte = byteFor(codePoint);
-        if (byte >= 0)
-            out += char(byte);
-        else
-            appendReference(out, codePoint);
+        char reference[16];
+        const int length = std::snprintf(reference, sizeof reference, "&#%u;", unsigned(codePoint));
+        const qsizetype written = o - out.constData();
+        const qsizetype needed = written + length + (size - i - 1);
+        if (needed > out.size()) {
+            out.resize(std::max(needed, out.size() + out.size() / 4));
+            o = out.data() + written;
+        }
+        memcpy(o, reference, size_t(length));
+        o += length;
     }
+    out.truncate(o - out.constData());
     return out;
 }
 

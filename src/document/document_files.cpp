@@ -1,6 +1,5 @@
 #include "document/document_files.h"
 
-#include "app/window_texts.h"
 #include "codec/blanks.h"
 #include "codec/document_decoder.h"
 #include "codec/utf8_forms.h"
@@ -9,6 +8,7 @@
 #include "editor/editor_control.h"
 #include "editor/global.h"
 #include "editor/window_frame.h"
+#include "editor/window_texts.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/host.h"
@@ -182,7 +182,7 @@ void DocumentFiles::showText(QByteArray bytes) {
     const qint64 size = bytes.size();
     removeFinalLineBreak(bytes);
     DocumentDecoder decoder(bytes, utf8() ? DocumentDecoder::Charset::Utf8
-                                           : DocumentDecoder::Charset::Windows1252);
+                                          : DocumentDecoder::Charset::Windows1252);
     c_.editor.setWholeTextUtf8(decoder.outputLength(), [&decoder] {
         return decoder.atEnd() ? QByteArray() : decoder.next(loadPiece);
     });

@@ -4,11 +4,11 @@
 #include "editor/syntax_lexer.h"
 
 #include <QKeyEvent>
-#include <utility>
 #include <QKeySequence>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexer.h>
+#include <utility>
 
 namespace {
 

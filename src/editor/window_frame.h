@@ -15,4 +15,7 @@ public:
     virtual void showEditorTab() = 0;
     virtual bool isChecked(const QString& menuEntry) const = 0;
     virtual void setChecked(const QString& menuEntry, bool checked) = 0;
+    // Shows or hides a menu entry; a non-empty caption replaces its text.
+    virtual void showMenuEntry(const QString& menuEntry, bool visible,
+                               const QString& caption = QString()) = 0;
 };

@@ -120,4 +120,22 @@ EditorFontSettings parseEditorFont(const QStringList& lines) {
     return font;
 }
 
+FurtherBrowsers parseFurtherBrowsers(const QStringList& lines) {
+    FurtherBrowsers browsers;
+    for (qsizetype i = 0; i < qsizetype(browsers.size()); ++i) {
+        if (2 * i < lines.size())
+            browsers[i].caption = trimBlanks(lines[2 * i]);
+        if (2 * i + 1 < lines.size())
+            browsers[i].path = trimBlanks(lines[2 * i + 1]);
+    }
+    return browsers;
+}
+
+QStringList furtherBrowserLines(const FurtherBrowsers& browsers) {
+    QStringList lines;
+    for (const FurtherBrowser& browser : browsers)
+        lines << trimBlanks(browser.caption) << trimBlanks(browser.path);
+    return lines;
+}
+
 } // namespace settings

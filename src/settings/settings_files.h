@@ -56,4 +56,14 @@ EditorFontSettings parseEditorFont(const QStringList& lines);
 QString fontSizeText(double points);
 std::optional<double> fontSizeValue(const QString& text);
 
+// Browser.ini: five further browsers, each a caption line and a path line, trimmed.
+struct FurtherBrowser {
+    QString caption;
+    QString path;
+    bool active() const { return !caption.isEmpty() && !path.isEmpty(); }
+};
+using FurtherBrowsers = std::array<FurtherBrowser, 5>;
+FurtherBrowsers parseFurtherBrowsers(const QStringList& lines);
+QStringList furtherBrowserLines(const FurtherBrowsers& browsers);
+
 } // namespace settings

@@ -127,9 +127,12 @@ TEST(Utf8Forms, RandomBytesLoadSafelyAndRoundTrip) {
 }
 
 TEST(DocumentDecoder, PiecesOfAnySizeGiveTheWholeText) {
-    const QByteArray bytes("\xEF\xBB\xBF" "a\xC3\xA4\xE2\x82\xAC\xC2\xA0" "b\xFC\xF0\x9F\x98\x80\xC3"
+    const QByteArray bytes("\xEF\xBB\xBF"
+                           "a\xC3\xA4\xE2\x82\xAC\xC2\xA0"
+                           "b\xFC\xF0\x9F\x98\x80\xC3"
                            "\r\n\xC2\xAD\xE2\x82");
-    for (const auto charset : {DocumentDecoder::Charset::Utf8, DocumentDecoder::Charset::Windows1252}) {
+    for (const auto charset :
+         {DocumentDecoder::Charset::Utf8, DocumentDecoder::Charset::Windows1252}) {
         const QByteArray whole = DocumentDecoder(bytes, charset).next(bytes.size());
         for (qsizetype piece = 1; piece <= 8; ++piece) {
             DocumentDecoder decoder(bytes, charset);

@@ -24,7 +24,8 @@ TEST_F(EditorControlTest, LineEndsAreKeptExactlyAsSet) {
 }
 
 TEST_F(EditorControlTest, NulAndByteOrderMarkCharactersSurvive) {
-    const QString text = QString(QChar(0xFEFF)) + QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    const QString text =
+        QString(QChar(0xFEFF)) + QStringLiteral("a") + QChar(0) + QStringLiteral("b");
     editor.setWholeText(text);
     EXPECT_EQ(editor.wholeText(), text);
     editor.setSelStart(0);

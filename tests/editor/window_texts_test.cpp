@@ -1,4 +1,4 @@
-#include "app/window_texts.h"
+#include "editor/window_texts.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

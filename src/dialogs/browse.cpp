@@ -1,0 +1,71 @@
+#include "dialogs/browse.h"
+
+#include "codec/blanks.h"
+#include "dialogs/program_browse.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStyle>
+
+QString proposedBrowser() {
+    for (const char* name : {"firefox", "chromium", "google-chrome"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!found.isEmpty())
+            return found;
+    }
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return opener.isEmpty() ? QStringLiteral("xdg-open") : opener;
+}
+
+Browse::Browse(Host& host, const QString& browserPath, QWidget* parent)
+    : TessilorDialog(QStringLiteral("Browse"), QStringLiteral("Browser auswählen"), parent),
+      host_(host) {
+    auto* grid = new QGridLayout(this);
+    auto* label1 = new QLabel(QStringLiteral("Pfad und Dateiname des HTML-Browsers"), this);
+    label1->setObjectName(QStringLiteral("Bezeichnung1"));
+    auto* label2 = new QLabel(QStringLiteral("für die Vorschau:"), this);
+    label2->setObjectName(QStringLiteral("Bezeichnung2"));
+    TXT_Browser = new QLineEdit(this);
+    TXT_Browser->setObjectName(QStringLiteral("TXT_Browser"));
+    TXT_Browser->setMinimumWidth(320);
+    label2->setBuddy(TXT_Browser);
+    Bef_Suchen = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this);
+    Bef_Suchen->setObjectName(QStringLiteral("Bef_Suchen"));
+    Bef_Suchen->setAccessibleName(QStringLiteral("Browser suchen"));
+    Bef_Suchen->setToolTip(QStringLiteral("Browser suchen"));
+    Bef_Suchen->setAutoDefault(false);
+    Bef_OK = new QPushButton(QStringLiteral("&OK"), this);
+    Bef_OK->setObjectName(QStringLiteral("Bef_OK"));
+    Bef_OK->setDefault(true);
+    Bef_Abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    Bef_Abbrechen->setObjectName(QStringLiteral("Bef_Abbrechen"));
+    Bef_Abbrechen->setAutoDefault(false);
+    grid->addWidget(label1, 0, 0, 1, 2);
+    grid->addWidget(label2, 1, 0, 1, 2);
+    grid->addWidget(TXT_Browser, 2, 0);
+    grid->addWidget(Bef_Suchen, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Bef_OK);
+    buttons->addWidget(Bef_Abbrechen);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+
+    const QString path = trimBlanks(browserPath);
+    TXT_Browser->setText(path.isEmpty() ? proposedBrowser() : path);
+    connect(Bef_OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Bef_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Bef_Suchen, &QPushButton::clicked, this, [this] {
+        if (const auto chosen = browseForProgram(host_))
+            TXT_Browser->setText(*chosen);
+        TXT_Browser->setFocus();
+    });
+    setFixedSize(sizeHint());
+}
+
+QString Browse::browserPath() const {
+    return trimBlanks(TXT_Browser->text());
+}

@@ -1,0 +1,84 @@
+#include "dialogs/weitere_browser.h"
+
+#include "codec/blanks.h"
+#include "dialogs/program_browse.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+WeitereBrowser::WeitereBrowser(Host& host, const settings::FurtherBrowsers& browsers,
+                               QWidget* parent)
+    : TessilorDialog(QStringLiteral("WeitereBrowser"), QStringLiteral("Weitere Browser wählen"),
+                     parent),
+      host_(host) {
+    auto* grid = new QGridLayout(this);
+    const struct {
+        const char* name;
+        const char* text;
+    } labels[] = {
+        {"Bezeichnung1", "Pfade und Dateinamen der alternativen HTML-Browser."},
+        {"Bezeichnung2", "Browser:"},
+        {"Bezeichnung3", "Pfad und Dateiname des Browsers:"},
+    };
+    QLabel* made[3];
+    for (int i = 0; i < 3; ++i) {
+        made[i] = new QLabel(QString::fromUtf8(labels[i].text), this);
+        made[i]->setObjectName(QString::fromLatin1(labels[i].name));
+    }
+    grid->addWidget(made[0], 0, 0, 1, 3);
+    grid->addWidget(made[1], 1, 0);
+    grid->addWidget(made[2], 1, 1, 1, 2);
+    for (int row = 0; row < 5; ++row) {
+        const QString number = QString::number(row + 1);
+        TXT_Eintrag[row] = new QLineEdit(browsers[row].caption, this);
+        TXT_Eintrag[row]->setObjectName(QStringLiteral("TXT_Eintrag") + number);
+        TXT_Eintrag[row]->setAccessibleName(QStringLiteral("Browser ") + number);
+        TXT_Browser[row] = new QLineEdit(browsers[row].path, this);
+        TXT_Browser[row]->setObjectName(QStringLiteral("TXT_Browser") + number);
+        TXT_Browser[row]->setAccessibleName(QStringLiteral("Pfad des Browsers ") + number);
+        TXT_Browser[row]->setMinimumWidth(280);
+        Bef_Suchen[row] =
+            new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this);
+        Bef_Suchen[row]->setObjectName(QStringLiteral("Bef_Suchen") + number);
+        Bef_Suchen[row]->setAccessibleName(QStringLiteral("Browser suchen ") + number);
+        Bef_Suchen[row]->setToolTip(QStringLiteral("Browser suchen"));
+        Bef_Suchen[row]->setAutoDefault(false);
+        grid->addWidget(TXT_Eintrag[row], row + 2, 0);
+        grid->addWidget(TXT_Browser[row], row + 2, 1);
+        grid->addWidget(Bef_Suchen[row], row + 2, 2);
+        connect(Bef_Suchen[row], &QPushButton::clicked, this, [this, row] {
+            if (const auto chosen = browseForProgram(host_)) {
+                TXT_Browser[row]->setText(*chosen);
+                TXT_Eintrag[row]->setText(programCaption(*chosen));
+            }
+            TXT_Browser[row]->setFocus();
+        });
+    }
+    made[1]->setBuddy(TXT_Eintrag[0]);
+    made[2]->setBuddy(TXT_Browser[0]);
+    Bef_OK = new QPushButton(QStringLiteral("&OK"), this);
+    Bef_OK->setObjectName(QStringLiteral("Bef_OK"));
+    Bef_OK->setDefault(true);
+    Bef_Abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    Bef_Abbrechen->setObjectName(QStringLiteral("Bef_Abbrechen"));
+    Bef_Abbrechen->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Bef_OK);
+    buttons->addWidget(Bef_Abbrechen);
+    grid->addLayout(buttons, 7, 0, 1, 3);
+    connect(Bef_OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Bef_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(sizeHint());
+}
+
+settings::FurtherBrowsers WeitereBrowser::browsers() const {
+    settings::FurtherBrowsers result;
+    for (int row = 0; row < 5; ++row)
+        result[row] = {trimBlanks(TXT_Eintrag[row]->text()), trimBlanks(TXT_Browser[row]->text())};
+    return result;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dialogs/dialog_protocol.h"
+#include "settings/settings_files.h"
+
+#include <array>
+
+class Host;
+class QLineEdit;
+class QPushButton;
+
+// "Weitere Browser wählen": five further browsers, each a caption and a program.
+class WeitereBrowser : public TessilorDialog {
+    Q_OBJECT
+
+public:
+    static constexpr double LeftTwips = 2700;
+    static constexpr double TopTwips = 2500;
+
+    WeitereBrowser(Host& host, const settings::FurtherBrowsers& browsers,
+                   QWidget* parent = nullptr);
+
+    settings::FurtherBrowsers browsers() const;
+
+    std::array<QLineEdit*, 5> TXT_Eintrag;
+    std::array<QLineEdit*, 5> TXT_Browser;
+    std::array<QPushButton*, 5> Bef_Suchen;
+    QPushButton* Bef_OK;
+    QPushButton* Bef_Abbrechen;
+
+private:
+    Host& host_;
+};

@@ -1,0 +1,254 @@
+#include "tools/launchers.h"
+
+#include "codec/blanks.h"
+#include "dialogs/browse.h"
+#include "dialogs/weitere_browser.h"
+#include "editor/command_registry.h"
+#include "editor/editor_control.h"
+#include "editor/global.h"
+#include "editor/window_frame.h"
+#include "editor/window_texts.h"
+#include "platform/clock.h"
+#include "platform/host.h"
+#include "platform/launcher.h"
+#include "platform/program_folder.h"
+#include "settings/settings_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString untitledCaption = QStringLiteral("Tessilor - (noname.htm)");
+
+constexpr const char* browserInvalid =
+    "(Event. wurde der Browser mehr-\rmals gestartet oder der angegebene\rDateiname bzw. Pfad ist "
+    "falsch.)";
+
+// The program that opens files and folders with the desktop's choice.
+QString desktopOpener() {
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return found.isEmpty() ? QStringLiteral("xdg-open") : found;
+}
+
+// A shipped file: beside the executable or installed, else in the settings folder.
+QString shippedOrSettingsFile(const QString& name, const QString& settingsFolder) {
+    const QString shipped = shippedFile(name);
+    return shipped.isEmpty() ? settingsFolder + name : shipped;
+}
+
+} // namespace
+
+QString Launchers::settingsPath(const char* file) const {
+    return c_.global.Programmpfad + QString::fromLatin1(file);
+}
+
+void Launchers::registerCommands() {
+    const struct {
+        const char* name;
+        void (Launchers::*run)();
+    } handlers[] = {
+        {"Men_Browser", &Launchers::Men_Browser},
+        {"Men_Explorer", &Launchers::Men_Explorer},
+        {"MEN_DOS_Prompt", &Launchers::MEN_DOS_Prompt},
+        {"Men_Liesmich", &Launchers::Men_Liesmich},
+        {"Men_Anleitung", &Launchers::Men_Anleitung},
+        {"Men_HTML_Browser", &Launchers::Men_HTML_Browser},
+        {"Men_Weitere_Browser", &Launchers::Men_Weitere_Browser},
+    };
+    for (const auto& h : handlers)
+        c_.commands.add(QString::fromLatin1(h.name), [this, run = h.run] { (this->*run)(); });
+    for (int number = 1; number <= 5; ++number)
+        c_.commands.add(QStringLiteral("Men_Browser%1").arg(number),
+                        [this, number] { startFurtherBrowser(number); });
+}
+
+void Launchers::Browser_ini_lesen() {
+    c_.frame.showMenuEntry(QStringLiteral("Men_Linie_Browser"), false);
+    const settings::FurtherBrowsers browsers =
+        settings::parseFurtherBrowsers(settings::readLines(settingsPath("Browser.ini"), 10));
+    bool any = false;
+    for (int i = 0; i < 5; ++i) {
+        c_.global.Weitere_Browser[i] = browsers[i].path;
+        const QString entry = QStringLiteral("Men_Browser%1").arg(i + 1);
+        c_.frame.showMenuEntry(entry, browsers[i].active(), browsers[i].caption);
+        any = any || browsers[i].active();
+    }
+    c_.frame.showMenuEntry(QStringLiteral("Men_Linie_Browser"), any);
+}
+
+void Launchers::reportLaunchFailure(const Failure& failure, const FailureTexts& texts) {
+    if (failure.code == FailureCode::FileNotFound || failure.code == FailureCode::PathNotFound) {
+        c_.host.message(MessageIcon::Warning, MessageButtons::Ok, QStringLiteral("Fehler"),
+                        QString::fromUtf8(texts.notFound));
+    } else if (failure.code == FailureCode::InvalidCall) {
+        c_.host.message(MessageIcon::Warning, MessageButtons::Ok, QStringLiteral("Fehler"),
+                        failure.text + QStringLiteral("\r\r") +
+                            QString::fromUtf8(texts.invalidCall));
+    } else {
+        showStandardError(c_.host, failure);
+    }
+    c_.editor.setFocus();
+}
+
+bool Launchers::browserChosen(const char* purposeLines) {
+    const QString path = trimBlanks(c_.global.Browserpfad);
+    if (!path.isEmpty() && path != QLatin1String("0"))
+        return true;
+    c_.host.message(MessageIcon::Warning, MessageButtons::Ok, QStringLiteral("Tessilor"),
+                    QStringLiteral("Bitte wählen Sie >Optionen: Browser<,\r") +
+                        QString::fromUtf8(purposeLines));
+    c_.editor.setFocus();
+    return false;
+}
+
+void Launchers::startBrowser(const QString& program, const FailureTexts& texts) {
+    c_.editor.setFocus();
+    QStringList arguments;
+    if (QFileInfo::exists(c_.global.Dateipfad))
+        arguments << c_.global.Dateipfad;
+    if (const auto failure = c_.launcher.start(program, arguments))
+        reportLaunchFailure(*failure, texts);
+}
+
+void Launchers::Men_Browser() {
+    if (!browserChosen("um einen HTML-Browser für die Vorschau\reinzustellen."))
+        return;
+    if (c_.global.modified()) {
+        const MessageAnswer answer = c_.host.message(
+            MessageIcon::Question, MessageButtons::YesNoCancel, QStringLiteral("Vorschau"),
+            QStringLiteral("Text wurde geändert ohne zu speichern!\rDie Vorschau zeigt immer nur "
+                           "die\rbis dahin gespeicherten Daten an.\rMöchten Sie die Datei jetzt "
+                           "speichern?"));
+        if (answer == MessageAnswer::Cancel) {
+            c_.editor.setFocus();
+            return;
+        }
+        if (answer == MessageAnswer::Yes) {
+            saveDocument_();
+            if (c_.global.Abgebrochen == 1) {
+                c_.global.Abgebrochen = 0;
+                c_.editor.setFocus();
+                return;
+            }
+            c_.frame.setBytePanel(
+                byteText(QFileInfo(c_.global.Dateipfad).size(), c_.clock.locale()));
+            if (c_.frame.caption() == untitledCaption)
+                c_.frame.setCaption(QStringLiteral("Tessilor - noname.htm"));
+            c_.global.setModified(false);
+        }
+    }
+    startBrowser(trimBlanks(c_.global.Browserpfad),
+                 {"Der Browser für die Vorschau\rwurde nicht gefunden.", browserInvalid});
+}
+
+void Launchers::startFurtherBrowser(int number) {
+    if (number < 1 || number > 5)
+        return;
+    startBrowser(c_.global.Weitere_Browser[number - 1],
+                 {"Der Browser für die Vorschau\rwurde nicht gefunden.", browserInvalid});
+}
+
+void Launchers::Men_Explorer() {
+    c_.editor.setFocus();
+    const QString folder = withTrailingSeparator(QDir::currentPath());
+    if (const auto failure = c_.launcher.start(desktopOpener(), {folder})) {
+        reportLaunchFailure(*failure, {"Windows-Explorer wurde nicht gefunden.",
+                                       "Windows-Explorer wurde nicht gefunden.\rDateiname oder "
+                                       "Pfad sind falsch."});
+    }
+}
+
+void Launchers::MEN_DOS_Prompt() {
+    QString program = qEnvironmentVariable("comspec");
+    if (!qEnvironmentVariable("COMSPEC").isEmpty())
+        program = qEnvironmentVariable("COMSPEC");
+    if (program.isEmpty()) {
+        program = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
+        if (program.isEmpty())
+            program = QStringLiteral("xterm");
+    }
+    if (const auto failure = c_.launcher.start(program, {}))
+        showStandardError(c_.host, *failure);
+    c_.editor.setFocus();
+}
+
+void Launchers::Men_Liesmich() {
+    c_.editor.setFocus();
+    const QString readMe =
+        shippedOrSettingsFile(QStringLiteral("Liesmich.txt"), c_.global.Programmpfad);
+    if (!QFileInfo::exists(readMe)) {
+        c_.host.message(MessageIcon::Warning, MessageButtons::Ok, QStringLiteral("Fehler"),
+                        QStringLiteral("Die Datei Liesmich.txt\rwurde nicht gefunden."));
+        return;
+    }
+    if (const auto failure = c_.launcher.start(desktopOpener(), {readMe})) {
+        reportLaunchFailure(*failure, {"Notepad.exe wurde nicht gefunden.",
+                                       "Notepad.exe wurde nicht gefunden.\rDateiname oder Pfad "
+                                       "sind falsch."});
+    }
+}
+
+void Launchers::Men_Anleitung() {
+    if (!browserChosen("um einen HTML-Browser für die Anzeige\rder Anleitung einzustellen."))
+        return;
+    c_.editor.setFocus();
+    const QString primer =
+        shippedOrSettingsFile(QStringLiteral("Anleitung.htm"), c_.global.Programmpfad);
+    if (!QFileInfo::exists(primer)) {
+        c_.host.message(MessageIcon::Warning, MessageButtons::Ok, QStringLiteral("Fehler"),
+                        QStringLiteral("Die Datei Anleitung.htm\rwurde nicht gefunden."));
+        return;
+    }
+    if (const auto failure = c_.launcher.start(trimBlanks(c_.global.Browserpfad), {primer}))
+        reportLaunchFailure(*failure,
+                            {"Der Browser für die Hilfe\rwurde nicht gefunden.", browserInvalid});
+}
+
+void Launchers::Men_HTML_Browser() {
+    const QStringList lines = settings::readLines(settingsPath("Tessilor.ini"), 5);
+    if (lines.size() >= 5)
+        c_.global.Browserpfad = lines[4];
+    Browse dialog(c_.host, c_.global.Browserpfad, &c_.window);
+    if (!runDialog(c_.host, dialog, c_.window, Browse::LeftTwips, Browse::TopTwips, c_.editor))
+        return;
+    // Lines 1 to 4 keep what they hold; empty ones take the editor's font.
+    QStringList kept = settings::readLines(settingsPath("Tessilor.ini"), 4);
+    while (kept.size() < 4)
+        kept << QString();
+    c_.global.Browserpfad = dialog.browserPath();
+    const QString fromEditor[] = {
+        c_.editor.fontName(), settings::fontSizeText(c_.editor.fontSize()),
+        settings::truthText(c_.editor.fontBold()), settings::truthText(c_.editor.fontItalic())};
+    for (int i = 0; i < 4; ++i) {
+        if (trimBlanks(kept[i]).isEmpty())
+            kept[i] = fromEditor[i];
+    }
+    for (int i = 2; i < 4; ++i) {
+        if (trimBlanks(kept[i]) == QLatin1String("Wahr"))
+            kept[i] = QStringLiteral("True");
+        else if (trimBlanks(kept[i]) == QLatin1String("Falsch"))
+            kept[i] = QStringLiteral("False");
+    }
+    if (const auto failure =
+            settings::writeLines(settingsPath("Tessilor.ini"), kept << c_.global.Browserpfad))
+        showStandardError(c_.host, *failure);
+    c_.editor.setFocus();
+}
+
+void Launchers::Men_Weitere_Browser() {
+    WeitereBrowser dialog(
+        c_.host,
+        settings::parseFurtherBrowsers(settings::readLines(settingsPath("Browser.ini"), 10)),
+        &c_.window);
+    if (!runDialog(c_.host, dialog, c_.window, WeitereBrowser::LeftTwips, WeitereBrowser::TopTwips,
+                   c_.editor))
+        return;
+    if (const auto failure = settings::writeLines(
+            settingsPath("Browser.ini"), settings::furtherBrowserLines(dialog.browsers()))) {
+        showStandardError(c_.host, *failure);
+        return;
+    }
+    Browser_ini_lesen();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "editor/command_context.h"
+#include "platform/failure.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The external preview and the further browsers, the file manager, the terminal, the
+// read-me and the primer; the dialogs that choose the browsers.
+class Launchers {
+public:
+    // saveDocument is the silent save (`Datei_speichern`).
+    Launchers(const CommandContext& context, std::function<void()> saveDocument)
+        : c_(context), saveDocument_(std::move(saveDocument)) {}
+
+    void registerCommands();
+    void Browser_ini_lesen();
+
+    void Men_Browser();
+    void startFurtherBrowser(int number);
+    void Men_Explorer();
+    void MEN_DOS_Prompt();
+    void Men_Liesmich();
+    void Men_Anleitung();
+    void Men_HTML_Browser();
+    void Men_Weitere_Browser();
+
+private:
+    // Kinds of launch failure, each with its own message.
+    struct FailureTexts {
+        const char* notFound;
+        const char* invalidCall; // lines after the system text and an empty line
+    };
+    void reportLaunchFailure(const Failure& failure, const FailureTexts& texts);
+    bool browserChosen(const char* purposeLines);
+    void startBrowser(const QString& program, const FailureTexts& texts);
+    QString settingsPath(const char* file) const;
+
+    CommandContext c_;
+    std::function<void()> saveDocument_;
+};
