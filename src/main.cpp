@@ -34,5 +34,6 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QApplication::arguments().mid(1);
     window.startUp(arguments.join(QLatin1Char(' ')));
     window.show();
+    window.activateWindow();
     return QApplication::exec();
 }

@@ -22,5 +22,8 @@ void WebPreviewBrowser::navigate(const QString& localPath) {
 }
 
 void WebPreviewBrowser::takeFocus() {
+    // Creating the web engine's surfaces can leave the window inactive (seen on X
+    // without a window manager), and an inactive window runs no menu shortcuts.
+    view()->window()->activateWindow();
     view()->setFocus();
 }
