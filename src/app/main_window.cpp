@@ -21,7 +21,11 @@
 #include "platform/program_folder.h"
 #include "preview/preview_tab.h"
 #include "settings/settings_files.h"
+#include "platform/user_name.h"
+#include "tools/default_page_commands.h"
 #include "tools/launchers.h"
+#include "tools/print_commands.h"
+#include "tools/search_commands.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -113,6 +117,9 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
         std::make_unique<PreviewTab>(context, *previewPage_, platform_.makePreviewBrowser);
     launchers_ =
         std::make_unique<Launchers>(context, [this] { documentFiles_->Datei_speichern(); });
+    searchCommands_ = std::make_unique<SearchCommands>(context);
+    printCommands_ = std::make_unique<PrintCommands>(context, platform_.printer);
+    defaultPageCommands_ = std::make_unique<DefaultPageCommands>(context);
     registerCommands();
     connectMenuHooks();
     connectToolbars();
@@ -157,6 +164,9 @@ void Tessilor::registerCommands() {
     documentFiles_->registerCommands();
     optionCommands_->registerCommands();
     launchers_->registerCommands();
+    searchCommands_->registerCommands();
+    printCommands_->registerCommands();
+    defaultPageCommands_->registerCommands();
     commands_->add(QStringLiteral("Men_Voransicht"),
                    [this] { SSTab->setCurrentIndex(previewInFront() ? 0 : 1); });
     connect(SSTab, &QTabWidget::currentChanged, this, &Tessilor::tabChanged);
@@ -335,6 +345,7 @@ void Tessilor::startUpGroupA() {
         applyPlacement(rect.left, rect.top, rect.width, rect.height);
     }
     global_.Letzte_Farbe = 8421504;
+    global_.Anwendername = accountUserName();
 }
 
 void Tessilor::applyPlacement(double left, double top, double width, double height) {

@@ -12,7 +12,10 @@ class DocumentFiles;
 class EditCommands;
 class EditorControl;
 class EditorKeys;
+class DefaultPageCommands;
 class Launchers;
+class PrintCommands;
+class SearchCommands;
 class OptionCommands;
 class PreviewTab;
 class Toolbar2Routing;
@@ -36,6 +39,7 @@ public:
     Global& global() { return global_; }
     DocumentFiles& documentFiles() { return *documentFiles_; }
     PreviewTab& previewTab() { return *previewTab_; }
+    PrintCommands& printCommands() { return *printCommands_; }
     EditorControl& editor() { return *Text1; }
     QAction* menuAction(const QString& name) const;
     QMenu* menu(const QString& name) const;
@@ -99,6 +103,9 @@ private:
     std::unique_ptr<OptionCommands> optionCommands_;
     std::unique_ptr<PreviewTab> previewTab_;
     std::unique_ptr<Launchers> launchers_;
+    std::unique_ptr<SearchCommands> searchCommands_;
+    std::unique_ptr<PrintCommands> printCommands_;
+    std::unique_ptr<DefaultPageCommands> defaultPageCommands_;
     std::unique_ptr<EditorKeys> editorKeys_;
     std::unique_ptr<Toolbar2Routing> toolbar2Routing_;
     bool closeConfirmed_ = false;

@@ -230,6 +230,75 @@ void EditorControl::updateLineNumberWidth() {
     setMarginWidth(0, QString(digits + 1, QLatin1Char('0')));
 }
 
+namespace {
+
+// Byte range of the first match at or after the byte position, or -1.
+long searchBytes(const EditorControl& editor, const QByteArray& needle, long from,
+                        long& end) {
+    editor.SendScintilla(QsciScintillaBase::SCI_SETSEARCHFLAGS, 0L);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, from,
+                         editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    const long found = editor.SendScintilla(QsciScintillaBase::SCI_SEARCHINTARGET,
+                                            static_cast<unsigned long>(needle.size()),
+                                            needle.constData());
+    end = found < 0 ? -1 : editor.SendScintilla(QsciScintillaBase::SCI_GETTARGETEND);
+    return found;
+}
+
+} // namespace
+
+std::optional<qsizetype> EditorControl::findIgnoringCase(const QString& needle,
+                                                         qsizetype from) const {
+    if (needle.isEmpty())
+        return std::nullopt;
+    long end = 0;
+    const long found = searchBytes(*this, needle.toUtf8(), positionOf(from), end);
+    if (found < 0)
+        return std::nullopt;
+    return offsetOf(found);
+}
+
+QList<qsizetype> EditorControl::findAllIgnoringCase(const QString& needle) const {
+    QList<qsizetype> offsets;
+    if (needle.isEmpty())
+        return offsets;
+    const QByteArray bytes = needle.toUtf8();
+    long from = 0;
+    long end = 0;
+    for (long found = searchBytes(*this, bytes, from, end); found >= 0;
+         found = searchBytes(*this, bytes, from, end)) {
+        offsets << offsetOf(found);
+        from = std::max(end, found + 1);
+    }
+    return offsets;
+}
+
+void EditorControl::replaceRanges(const QList<qsizetype>& offsets, qsizetype length,
+                                  const QString& replacement) {
+    if (offsets.isEmpty())
+        return;
+    const QByteArray inserted = replacement.toUtf8();
+    const long first = positionOf(offsets.first());
+    const long last = positionOf(offsets.last() + length);
+    QByteArray original(last - first + 1, Qt::Uninitialized);
+    SendScintilla(SCI_GETTEXTRANGE, int(first), int(last), original.data());
+    // The new text of the whole stretch, put in with one replacement.
+    QByteArray text;
+    text.reserve(original.size() + offsets.size() * (inserted.size() + 1));
+    long kept = first;
+    for (const qsizetype offset : offsets) {
+        const long start = positionOf(offset);
+        text.append(original.constData() + (kept - first), start - kept);
+        text.append(inserted);
+        kept = positionOf(offset + length);
+    }
+    text.append(original.constData() + (kept - first), last - kept);
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_SETTARGETRANGE, first, last);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.constData());
+    SendScintilla(SCI_ENDUNDOACTION);
+}
+
 bool EditorControl::overtype() const {
     return SendScintilla(SCI_GETOVERTYPE) != 0;
 }

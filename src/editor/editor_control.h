@@ -3,6 +3,7 @@
 #include <QString>
 #include <Qsci/qsciscintilla.h>
 #include <functional>
+#include <optional>
 
 // The document's editor `Text1`: a QsciScintilla used as a plain-text editor with
 // one font. Offsets count UTF-16 units of the text as read; CR and LF count one each.
@@ -47,6 +48,13 @@ public:
     QFont editorFont() const { return font_; }
 
     bool overtype() const;
+
+    // Search without regard to letter case, on the text as the editor holds it.
+    std::optional<qsizetype> findIgnoringCase(const QString& needle, qsizetype from) const;
+    // Every occurrence, left to right, none overlapping the one before.
+    QList<qsizetype> findAllIgnoringCase(const QString& needle) const;
+    // Replaces the ranges at the ascending offsets, each length long, as one edit.
+    void replaceRanges(const QList<qsizetype>& offsets, qsizetype length, const QString& replacement);
 
     // Colours the text by the kind of document the path names; keeps the font.
     void setSyntaxForPath(const QString& path);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "editor/command_context.h"
+#include "platform/host.h"
+
+class PrinterDevice;
+
+// Printing the document through the `Drucken` dialog, and the printer setup, whose
+// choice holds for the prints that follow.
+class PrintCommands {
+public:
+    PrintCommands(const CommandContext& context, PrinterDevice& printer)
+        : c_(context), printer_(printer) {}
+
+    void registerCommands();
+    void Men_Drucken();
+    void Men_Drucker_einrichten();
+    const PrinterSetup& setup() const { return setup_; }
+
+private:
+    void chooseSetup();
+    void printCopies(const QString& text);
+
+    CommandContext c_;
+    PrinterDevice& printer_;
+    PrinterSetup setup_;
+};
