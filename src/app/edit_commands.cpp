@@ -1,7 +1,6 @@
 #include "app/edit_commands.h"
 
 #include "app/menu_bar.h"
-#include "codec/blanks.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"
@@ -61,21 +60,24 @@ void EditCommands::registerCommands() {
 }
 
 bool EditCommands::hasSelection() const {
-    return !c_.editor.selectedText().isEmpty();
+    return c_.editor.hasSelection();
 }
 
 bool EditCommands::clipboardHasText() const {
     return !QApplication::clipboard()->text().isEmpty();
 }
 
+void EditCommands::clipboardChanged() {
+    clipboardHasText_ = clipboardHasText();
+}
+
 bool EditCommands::textIsBlank() const {
-    return trimBlanks(c_.editor.wholeText()).isEmpty();
+    return c_.editor.isBlank();
 }
 
 void EditCommands::prepareEditMenu(const MenuBar& menus) const {
     const bool selection = hasSelection();
-    const QString text = c_.editor.wholeText();
-    const bool blank = trimBlanks(text).isEmpty();
+    const bool blank = textIsBlank();
     const struct {
         const char* name;
         bool enabled;
@@ -83,10 +85,10 @@ void EditCommands::prepareEditMenu(const MenuBar& menus) const {
         {"Men_Ausschneiden", selection},
         {"Men_Kopieren", selection},
         {"Men_Loeschen", selection},
-        {"Men_Einfuegen", clipboardHasText()},
+        {"Men_Einfuegen", clipboardHasText_},
         {"Men_Suchen", !blank},
         {"Men_Weitersuchen", !c_.global.Suchtext.isEmpty() && !blank},
-        {"Men_Alles_markieren", !text.isEmpty()},
+        {"Men_Alles_markieren", !c_.editor.isEmpty()},
     };
     for (const auto& state : states) {
         if (QAction* action = menus.action(QString::fromLatin1(state.name)))

@@ -13,8 +13,12 @@ public:
     explicit EditCommands(const CommandContext& context) : c_(context) {}
 
     void registerCommands();
-    // Sets the enabled states and the caption of `Men_Voransicht` as the menu opens.
+    // Sets the enabled states of the menu's entries and the caption of
+    // `Men_Voransicht` from the current state: as the menu opens, and whenever the
+    // state changes, so that the entries' shortcuts work from the start.
     void prepareEditMenu(const MenuBar& menus) const;
+    // The clipboard changed: its text is read again.
+    void clipboardChanged();
     void toolbarButton(const QString& key);
     void toolbarEntry(const QString& entryKey);
 
@@ -32,4 +36,5 @@ private:
     void notice(const QString& title, const QString& text);
 
     CommandContext c_;
+    bool clipboardHasText_ = false;
 };

@@ -19,14 +19,16 @@
 #include "platform/file_io.h"
 #include "platform/host.h"
 #include "platform/program_folder.h"
+#include "platform/user_name.h"
 #include "preview/preview_tab.h"
 #include "settings/settings_files.h"
-#include "platform/user_name.h"
 #include "tools/default_page_commands.h"
 #include "tools/launchers.h"
 #include "tools/print_commands.h"
 #include "tools/search_commands.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
@@ -36,6 +38,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -175,8 +178,26 @@ void Tessilor::registerCommands() {
 }
 
 void Tessilor::connectMenuHooks() {
-    connect(menus_->menu(QStringLiteral("Menu_Bearbeiten")), &QMenu::aboutToShow, this,
+    connect(menus_->menu(QStringLiteral("Menu_Bearbeiten")), &QMenu::aboutToShow, this, [this] {
+        editCommands_->clipboardChanged();
+        editCommands_->prepareEditMenu(*menus_);
+    });
+    // The entries of "&Bearb." follow the state as it changes, not only when the menu
+    // opens, so that their shortcuts (Ctrl+F, F3, ...) work from the start.
+    editMenuRefresh_ = new QTimer(this);
+    editMenuRefresh_->setSingleShot(true);
+    editMenuRefresh_->setInterval(0);
+    connect(editMenuRefresh_, &QTimer::timeout, this,
             [this] { editCommands_->prepareEditMenu(*menus_); });
+    const auto refresh = [this] { editMenuRefresh_->start(); };
+    connect(Text1, &EditorControl::changed, this, refresh);
+    connect(Text1, &QsciScintilla::selectionChanged, this, refresh);
+    connect(SSTab, &QTabWidget::currentChanged, this, refresh);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this, refresh] {
+        editCommands_->clipboardChanged();
+        refresh();
+    });
+    commands_->setAfterRun(refresh);
     connect(menus_->menu(QStringLiteral("Menu_Schrift")), &QMenu::aboutToShow, this, [this] {
         const bool css = isChecked(QStringLiteral("Men_CSS"));
         for (int size = 1; size <= 7; ++size) {

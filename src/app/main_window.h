@@ -18,6 +18,7 @@ class PrintCommands;
 class SearchCommands;
 class OptionCommands;
 class PreviewTab;
+class QTimer;
 class Toolbar2Routing;
 class MenuBar;
 class QTabWidget;
@@ -109,4 +110,5 @@ private:
     std::unique_ptr<EditorKeys> editorKeys_;
     std::unique_ptr<Toolbar2Routing> toolbar2Routing_;
     bool closeConfirmed_ = false;
+    QTimer* editMenuRefresh_ = nullptr;
 };

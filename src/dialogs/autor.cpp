@@ -24,7 +24,8 @@ Autor::Autor(Host& host, const QString& standardFile, const QString& builtInText
              std::function<bool()> umlautsToEntities, QWidget* parent)
     : TessilorDialog(QStringLiteral("Autor"), QStringLiteral("Standardseite"), parent), host_(host),
       file_(standardFile) {
-    auto* label = new QLabel(QStringLiteral("Vorgabetext für das Erstellen einer Standardseite:"), this);
+    auto* label =
+        new QLabel(QStringLiteral("Vorgabetext für das Erstellen einer Standardseite:"), this);
     label->setObjectName(QStringLiteral("Bezeichnung1"));
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -121,9 +122,9 @@ void Autor::save() {
 }
 
 void Autor::reset() {
-    const MessageAnswer answer =
-        host_.message(MessageIcon::Information, MessageButtons::OkCancel, QStringLiteral("Tessilor"),
-                      QStringLiteral("Die Datei Standard.htm wird gelöscht."));
+    const MessageAnswer answer = host_.message(
+        MessageIcon::Information, MessageButtons::OkCancel, QStringLiteral("Tessilor"),
+        QStringLiteral("Die Datei Standard.htm wird gelöscht."));
     if (answer != MessageAnswer::Ok) {
         Text1->setFocus();
         return;

@@ -25,7 +25,8 @@ int copiesIn(const QLineEdit* box) {
 
 Drucken::Drucken(Global& global, bool hasSelection, std::function<void()> printerSetup,
                  QWidget* parent)
-    : TessilorDialog(QStringLiteral("Drucken"), QStringLiteral("Drucken"), parent), global_(global) {
+    : TessilorDialog(QStringLiteral("Drucken"), QStringLiteral("Drucken"), parent),
+      global_(global) {
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::StyledPanel);
@@ -91,7 +92,8 @@ bool Drucken::eventFilter(QObject* watched, QEvent* event) {
 
 void Drucken::print() {
     global_.Kopien = std::max(1, copiesIn(TXT_Kopien));
-    global_.Markiert_drucken = Opt_markiert->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
+    global_.Markiert_drucken =
+        Opt_markiert->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
     accept();
 }
 

@@ -2,6 +2,9 @@
 
 void CommandRegistry::run(const QString& name) const {
     const auto it = handlers_.constFind(name);
-    if (it != handlers_.constEnd() && *it)
-        (*it)();
+    if (it == handlers_.constEnd() || !*it)
+        return;
+    (*it)();
+    if (afterRun_)
+        afterRun_();
 }

@@ -14,7 +14,10 @@ public:
     bool contains(const QString& name) const { return handlers_.contains(name); }
     // Runs the named command; a name without a handler does nothing.
     void run(const QString& name) const;
+    // Called after every command that ran.
+    void setAfterRun(Handler afterRun) { afterRun_ = std::move(afterRun); }
 
 private:
     QHash<QString, Handler> handlers_;
+    Handler afterRun_;
 };

@@ -1,5 +1,6 @@
 #include "editor/editor_control.h"
 
+#include "codec/folded_search.h"
 #include "codec/utf8_text.h"
 #include "editor/syntax_lexer.h"
 
@@ -8,6 +9,7 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexer.h>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -230,46 +232,26 @@ void EditorControl::updateLineNumberWidth() {
     setMarginWidth(0, QString(digits + 1, QLatin1Char('0')));
 }
 
-namespace {
-
-// Byte range of the first match at or after the byte position, or -1.
-long searchBytes(const EditorControl& editor, const QByteArray& needle, long from,
-                        long& end) {
-    editor.SendScintilla(QsciScintillaBase::SCI_SETSEARCHFLAGS, 0L);
-    editor.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, from,
-                         editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-    const long found = editor.SendScintilla(QsciScintillaBase::SCI_SEARCHINTARGET,
-                                            static_cast<unsigned long>(needle.size()),
-                                            needle.constData());
-    end = found < 0 ? -1 : editor.SendScintilla(QsciScintillaBase::SCI_GETTARGETEND);
-    return found;
+// The document's bytes in one piece, without copying them.
+std::pair<const char*, qsizetype> EditorControl::documentBytes() const {
+    const auto* data = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return {data, qsizetype(SendScintilla(SCI_GETLENGTH))};
 }
-
-} // namespace
 
 std::optional<qsizetype> EditorControl::findIgnoringCase(const QString& needle,
                                                          qsizetype from) const {
-    if (needle.isEmpty())
-        return std::nullopt;
-    long end = 0;
-    const long found = searchBytes(*this, needle.toUtf8(), positionOf(from), end);
-    if (found < 0)
-        return std::nullopt;
-    return offsetOf(found);
+    const FoldedNeedle folded(needle);
+    const auto [data, size] = documentBytes();
+    if (const auto match = folded.findIn(data, size, positionOf(from)))
+        return offsetOf(match->start);
+    return std::nullopt;
 }
 
 QList<qsizetype> EditorControl::findAllIgnoringCase(const QString& needle) const {
+    const auto [data, size] = documentBytes();
     QList<qsizetype> offsets;
-    if (needle.isEmpty())
-        return offsets;
-    const QByteArray bytes = needle.toUtf8();
-    long from = 0;
-    long end = 0;
-    for (long found = searchBytes(*this, bytes, from, end); found >= 0;
-         found = searchBytes(*this, bytes, from, end)) {
-        offsets << offsetOf(found);
-        from = std::max(end, found + 1);
-    }
+    for (const FoldedNeedle::Match& match : FoldedNeedle(needle).findAllIn(data, size))
+        offsets << offsetOf(match.start);
     return offsets;
 }
 
@@ -297,6 +279,19 @@ void EditorControl::replaceRanges(const QList<qsizetype>& offsets, qsizetype len
     SendScintilla(SCI_SETTARGETRANGE, first, last);
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.constData());
     SendScintilla(SCI_ENDUNDOACTION);
+}
+
+bool EditorControl::hasSelection() const {
+    return SendScintilla(SCI_GETSELECTIONEMPTY) == 0;
+}
+
+bool EditorControl::isEmpty() const {
+    return SendScintilla(SCI_GETLENGTH) == 0;
+}
+
+bool EditorControl::isBlank() const {
+    const auto [data, size] = documentBytes();
+    return std::all_of(data, data + size, [](char c) { return c == ' '; });
 }
 
 bool EditorControl::overtype() const {

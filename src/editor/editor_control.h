@@ -4,6 +4,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <functional>
 #include <optional>
+#include <utility>
 
 // The document's editor `Text1`: a QsciScintilla used as a plain-text editor with
 // one font. Offsets count UTF-16 units of the text as read; CR and LF count one each.
@@ -48,13 +49,18 @@ public:
     QFont editorFont() const { return font_; }
 
     bool overtype() const;
+    bool hasSelection() const;
+    bool isEmpty() const;
+    // Only blanks (or nothing); checked on the editor's bytes without copying them.
+    bool isBlank() const;
 
     // Search without regard to letter case, on the text as the editor holds it.
     std::optional<qsizetype> findIgnoringCase(const QString& needle, qsizetype from) const;
     // Every occurrence, left to right, none overlapping the one before.
     QList<qsizetype> findAllIgnoringCase(const QString& needle) const;
     // Replaces the ranges at the ascending offsets, each length long, as one edit.
-    void replaceRanges(const QList<qsizetype>& offsets, qsizetype length, const QString& replacement);
+    void replaceRanges(const QList<qsizetype>& offsets, qsizetype length,
+                       const QString& replacement);
 
     // Colours the text by the kind of document the path names; keeps the font.
     void setSyntaxForPath(const QString& path);
@@ -73,6 +79,7 @@ protected:
 
 private:
     QString textRange(long start, long end) const;
+    std::pair<const char*, qsizetype> documentBytes() const;
     qsizetype offsetOf(long position) const;
     long positionOf(qsizetype offset) const;
     void applyFont();

@@ -15,8 +15,9 @@ QString accountUserName() {
     if (!account)
         return qEnvironmentVariable("USER");
     // The name field may carry further comma-separated parts (room, telephone).
-    const QString fullName =
-        QString::fromLocal8Bit(account->pw_gecos ? account->pw_gecos : "").section(QLatin1Char(','), 0, 0).trimmed();
+    const QString fullName = QString::fromLocal8Bit(account->pw_gecos ? account->pw_gecos : "")
+                                 .section(QLatin1Char(','), 0, 0)
+                                 .trimmed();
     if (!fullName.isEmpty())
         return fullName;
     return QString::fromLocal8Bit(account->pw_name ? account->pw_name : "");

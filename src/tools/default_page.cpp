@@ -17,7 +17,8 @@ QString defaultPageSkeleton(const std::optional<QDate>& date, const QLocale& loc
                      locale.monthName(date->month(), QLocale::LongFormat) + QLatin1Char(' ') +
                      QString::number(date->year());
     }
-    lines << QStringLiteral(" Autor: ") + (author.isEmpty() ? QStringLiteral("Tessilor-Anwender") : author)
+    lines << QStringLiteral(" Autor: ") +
+                 (author.isEmpty() ? QStringLiteral("Tessilor-Anwender") : author)
           << QStringLiteral(" -->") << QString() << QStringLiteral("<head>")
           << (utf8 ? QStringLiteral(" <meta charset=\"UTF-8\">")
                    : QStringLiteral(" <meta charset=\"Windows-1252\">"))

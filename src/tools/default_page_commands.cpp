@@ -44,8 +44,9 @@ void DefaultPageCommands::Men_Standardseite() {
 }
 
 void DefaultPageCommands::Men_Standardseite1() {
-    Autor dialog(c_.host, standardFile(),
-                 defaultPageSkeleton(std::nullopt, c_.clock.locale(), utf8(), c_.global.Anwendername),
-                 [this] { return c_.frame.isChecked(QStringLiteral("Men_Umlaute")); }, &c_.window);
+    Autor dialog(
+        c_.host, standardFile(),
+        defaultPageSkeleton(std::nullopt, c_.clock.locale(), utf8(), c_.global.Anwendername),
+        [this] { return c_.frame.isChecked(QStringLiteral("Men_Umlaute")); }, &c_.window);
     runDialog(c_.host, dialog, c_.window, Autor::LeftTwips, Autor::TopTwips, c_.editor);
 }

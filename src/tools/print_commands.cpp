@@ -31,8 +31,8 @@ void PrintCommands::Men_Drucken() {
         c_.editor.setFocus();
         return;
     }
-    Drucken dialog(c_.global, !c_.editor.selectedText().isEmpty(), [this] { chooseSetup(); },
-                   &c_.window);
+    Drucken dialog(
+        c_.global, !c_.editor.selectedText().isEmpty(), [this] { chooseSetup(); }, &c_.window);
     runDialog(c_.host, dialog, c_.window, Drucken::LeftTwips, Drucken::TopTwips, c_.editor);
     if (c_.global.Abgebrochen == 1) {
         c_.global.Abgebrochen = 0;

@@ -24,20 +24,20 @@ void SearchCommands::Men_Suchen() {
         !dialog.replaceRequested())
         return;
     // The dialog is gone while the questions are asked, so the occurrence stays in view.
-    const ReplaceOutcome outcome =
-        replaceRun(document, c_.global.Suchtext, dialog.replacement(),
-                   !dialog.replaceWithoutQuestions(), [this] {
-                       switch (c_.host.message(MessageIcon::Question, MessageButtons::YesNoCancel,
-                                               QStringLiteral("Tessilor"),
-                                               QStringLiteral("Soll die Textstelle ersetzt werden?"))) {
-                       case MessageAnswer::Yes:
-                           return ReplaceAnswer::Yes;
-                       case MessageAnswer::No:
-                           return ReplaceAnswer::No;
-                       default:
-                           return ReplaceAnswer::Cancel;
-                       }
-                   });
+    const ReplaceOutcome outcome = replaceRun(
+        document, c_.global.Suchtext, dialog.replacement(), !dialog.replaceWithoutQuestions(),
+        [this] {
+            switch (c_.host.message(MessageIcon::Question, MessageButtons::YesNoCancel,
+                                    QStringLiteral("Tessilor"),
+                                    QStringLiteral("Soll die Textstelle ersetzt werden?"))) {
+            case MessageAnswer::Yes:
+                return ReplaceAnswer::Yes;
+            case MessageAnswer::No:
+                return ReplaceAnswer::No;
+            default:
+                return ReplaceAnswer::Cancel;
+            }
+        });
     if (outcome == ReplaceOutcome::Completed)
         inform(QStringLiteral("Ersetzen abgeschlossen."));
     c_.editor.setFocus();

@@ -32,7 +32,8 @@ ReplaceOutcome replaceWithoutQuestions(SearchDocument& document, const QString& 
 
 // Each occurrence present at the start is offered once, wherever replacements move it.
 ReplaceOutcome replaceBounded(SearchDocument& document, const QString& needle,
-                              const QString& replacement, const std::function<ReplaceAnswer()>& ask) {
+                              const QString& replacement,
+                              const std::function<ReplaceAnswer()>& ask) {
     const qsizetype from = document.selectionStart() + document.selectionLength();
     QList<qsizetype> pending = inRunOrder(document.findAll(needle), from);
     const qsizetype delta = replacement.size() - needle.size();

@@ -1,0 +1,164 @@
+#include "editor/editor_control.h"
+#include "platform/qt_printer_device.h"
+#include "tools/print_commands.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+
+class PrintTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        startWindow();
+    }
+
+    // Opens `Drucken`, types the copies and presses the given button.
+    void print(const QString& copies, const char* button = "Bef_Drucken",
+               std::function<void(QDialog&)> inspect = {}) {
+        host.dialogScripts.push_back([=](QDialog& dialog) {
+            if (inspect)
+                inspect(dialog);
+            auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("TXT_Kopien"));
+            field->clear();
+            QTest::keyClicks(field, copies);
+            dialog.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+            return dialog.result() == QDialog::Accepted;
+        });
+        window->menuAction(QStringLiteral("Men_Drucken"))->trigger();
+    }
+
+    int count(const QString& entry) const { return int(printer.log.count(entry)); }
+};
+
+TEST_F(PrintTest, ThreeCopiesMakeThreePassesWithoutABlankSheet) {
+    window->editor().setWholeText(QStringLiteral("<p>\r\nzwei"));
+    print(QStringLiteral("3"));
+    const QStringList pass = {QStringLiteral("font:Courier New:9"), QStringLiteral("left:2"),
+                              QStringLiteral("line:"), QStringLiteral("line:<p>"),
+                              QStringLiteral("line:zwei")};
+    QStringList expected = {QStringLiteral("begin::0")};
+    for (int copy = 0; copy < 3; ++copy) {
+        if (copy > 0)
+            expected << QStringLiteral("newPage");
+        expected << pass;
+    }
+    expected << QStringLiteral("end");
+    EXPECT_EQ(printer.log, expected);
+    EXPECT_EQ(window->global().Kopien, 3);
+    EXPECT_EQ(window->global().Markiert_drucken, QStringLiteral("false"));
+    EXPECT_EQ(host.busyDepth, 0);
+}
+
+TEST_F(PrintTest, ACopyCountOfZeroPrintsOnceAndLeavingTheFieldMakesItOne) {
+    window->editor().setWholeText(QStringLiteral("x"));
+    print(QStringLiteral("0"));
+    EXPECT_EQ(window->global().Kopien, 1);
+    EXPECT_EQ(count(QStringLiteral("line:x")), 1);
+    host.dialogScripts.push_back([](QDialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("TXT_Kopien"));
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("a-1 2345"));
+        EXPECT_EQ(field->text(), QStringLiteral("1234"));
+        field->setText(QStringLiteral("0"));
+        dialog.findChild<QPushButton*>(QStringLiteral("Bef_Einrichten"))->setFocus();
+        EXPECT_EQ(field->text(), QStringLiteral("1"));
+        return false;
+    });
+    window->menuAction(QStringLiteral("Men_Drucken"))->trigger();
+}
+
+TEST_F(PrintTest, TheSelectionChoosesWhatIsPrinted) {
+    window->editor().setWholeText(QStringLiteral("alles und markiert"));
+    print(QStringLiteral("1"), "Bef_Drucken", [](QDialog& dialog) {
+        EXPECT_FALSE(dialog.findChild<QRadioButton*>(QStringLiteral("Opt_markiert"))->isEnabled());
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("Opt_gesamt"))->isChecked());
+    });
+    EXPECT_EQ(count(QStringLiteral("line:alles und markiert")), 1);
+    printer.log.clear();
+    window->editor().setSelStart(10);
+    window->editor().setSelLength(8);
+    print(QStringLiteral("1"), "Bef_Drucken", [](QDialog& dialog) {
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("Opt_markiert"))->isChecked());
+    });
+    EXPECT_EQ(count(QStringLiteral("line:markiert")), 1);
+    EXPECT_EQ(window->global().Markiert_drucken, QStringLiteral("true"));
+}
+
+TEST_F(PrintTest, BlankDocumentsAndCancelPrintNothing) {
+    window->editor().setWholeText(QStringLiteral("   "));
+    window->menuAction(QStringLiteral("Men_Drucken"))->trigger();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, QStringLiteral("Drucken"));
+    EXPECT_EQ(host.messages[0].text, QStringLiteral("Es ist kein Text zum Ausdruck vorhanden."));
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::Warning);
+    window->editor().setWholeText(QStringLiteral("\t"));
+    print(QStringLiteral("2"), "Bef_Abbrechen");
+    EXPECT_TRUE(printer.log.isEmpty());
+    EXPECT_EQ(window->global().Abgebrochen, 0);
+    EXPECT_EQ(host.shownDialogs.size(), 1u);
+}
+
+TEST_F(PrintTest, WithoutAPrinterTheStandardErrorIsShown) {
+    window->editor().setWholeText(QStringLiteral("x"));
+    printer.beginFailure = failureWithCode(68);
+    print(QStringLiteral("1"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, QStringLiteral("Fehler"));
+    EXPECT_EQ(host.busyDepth, 0);
+}
+
+TEST_F(PrintTest, TheSetupChoiceHoldsForTheFollowingPrints) {
+    window->editor().setWholeText(QStringLiteral("x"));
+    host.printSetupAnswers.push_back(PrinterSetup{QStringLiteral("Laser"), QString(), true});
+    window->menuAction(QStringLiteral("Men_Drucker_einrichten"))->trigger();
+    print(QStringLiteral("1"));
+    print(QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("begin:Laser:1")), 2);
+    window->menuAction(QStringLiteral("Men_Drucker_einrichten"))->trigger();
+    EXPECT_EQ(window->printCommands().setup().printerName, QStringLiteral("Laser"));
+}
+
+TEST_F(PrintTest, APdfPrintHoldsTheTextWithLongLinesWrappedAndPagesPerCopy) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QtPrinterDevice device;
+    const QString pdf = workPath("druck.pdf");
+    ASSERT_FALSE(device.begin(PrinterSetup{QString(), pdf, false}).has_value());
+    const QString longLine = QStringLiteral("lang ").repeated(60);
+    for (int copy = 0; copy < 2; ++copy) {
+        if (copy > 0)
+            device.newPage();
+        device.setFont(QStringLiteral("Courier New"), 9);
+        device.setLeftOffsetMm(2);
+        device.printLine(QString());
+        device.printLine(QStringLiteral("<p>Grüße</p>"));
+        device.printLine(longLine);
+        for (int i = 0; i < 120; ++i)
+            device.printLine(QStringLiteral("Zeile %1").arg(i));
+    }
+    ASSERT_FALSE(device.end().has_value());
+    QProcess text;
+    text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_EQ(printed.count(QStringLiteral("<p>Grüße</p>")), 2);
+    EXPECT_EQ(printed.count(QStringLiteral("Zeile 119")), 2);
+    EXPECT_EQ(printed.count(QStringLiteral("lang")), 120);
+    // Each copy needs two pages for its 123 lines; form feeds separate the pages.
+    EXPECT_EQ(printed.count(QChar(u'\f')), 4);
+    const qsizetype secondCopy =
+        printed.indexOf(QStringLiteral("<p>"), printed.indexOf(QStringLiteral("<p>")) + 1);
+    EXPECT_TRUE(printed.left(secondCopy).endsWith(QStringLiteral("\f")) ||
+                printed.mid(0, secondCopy).contains(QStringLiteral("\f\n")));
+}
