@@ -1,6 +1,7 @@
 #include "editor/editor_control.h"
 
 #include "codec/folded_search.h"
+#include "codec/utf16_units.h"
 #include "codec/utf8_text.h"
 #include "editor/syntax_lexer.h"
 
@@ -10,6 +11,7 @@
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexer.h>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -80,6 +82,7 @@ EditorControl::EditorControl(QWidget* parent)
     setTabWidth(8);
     clearClashingKeys();
     applyFont();
+    connect(this, &EditorControl::changed, this, [this] { lastConversion_ = {}; });
     connect(this, &QsciScintilla::textChanged, this, &EditorControl::changed);
     connect(this, &QsciScintilla::linesChanged, this, &EditorControl::updateLineNumberWidth);
 }
@@ -146,11 +149,23 @@ void EditorControl::replaceSelection(const QString& text) {
     SendScintilla(SCI_SETSEL, caret, caret);
 }
 
+// Offsets are converted through Scintilla's UTF-16 line index, counting within the
+// line on the editor's bytes from the line's start or from the last conversion,
+// whichever is nearer: a document of one long line (minified pages) stays fast.
 qsizetype EditorControl::offsetOf(long position) const {
     const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-    return SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16) +
-           SendScintilla(SCI_COUNTCODEUNITS, lineStart, position);
+    long base = SendScintilla(SCI_POSITIONFROMLINE, line);
+    qsizetype baseOffset =
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
+    if (lastConversion_.line == line && lastConversion_.position <= position &&
+        lastConversion_.position > base) {
+        base = lastConversion_.position;
+        baseOffset = lastConversion_.offset;
+    }
+    const char* data = documentBytes().first;
+    const qsizetype offset = baseOffset + utf16units::count(data + base, position - base);
+    lastConversion_ = {line, position, offset};
+    return offset;
 }
 
 long EditorControl::positionOf(qsizetype offset) const {
@@ -158,13 +173,20 @@ long EditorControl::positionOf(qsizetype offset) const {
         return 0;
     const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(offset),
                                     static_cast<long>(SC_LINECHARACTERINDEX_UTF16));
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long lineOffset =
+    long base = SendScintilla(SCI_POSITIONFROMLINE, line);
+    qsizetype baseOffset =
         SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
-    const long position = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineStart,
-                                        static_cast<long>(offset - lineOffset));
-    // Past the end Scintilla answers 0; clamp to the end instead.
-    return position == 0 && offset > 0 ? SendScintilla(SCI_GETLENGTH) : position;
+    if (lastConversion_.line == line && lastConversion_.offset <= offset &&
+        lastConversion_.position > base) {
+        base = lastConversion_.position;
+        baseOffset = lastConversion_.offset;
+    }
+    const auto [data, size] = documentBytes();
+    const utf16units::Span span =
+        utf16units::bytesFor(data + base, size - base, offset - baseOffset);
+    const long position = base + long(span.bytes);
+    lastConversion_ = {line, position, baseOffset + span.units};
+    return position;
 }
 
 qsizetype EditorControl::selStart() const {

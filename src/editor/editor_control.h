@@ -86,6 +86,13 @@ private:
     void clearClashingKeys();
     void updateLineNumberWidth();
 
+    // The last offset conversion; forgotten at every change of the text.
+    struct Conversion {
+        long line = -1;
+        long position = 0;
+        qsizetype offset = 0;
+    };
+    mutable Conversion lastConversion_;
     QFont font_;
     int rightMargin_ = NoWrapMargin;
     int lineNumberDigits_ = 0;
