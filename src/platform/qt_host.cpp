@@ -29,6 +29,13 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Without a window manager nothing hands the activation back to the main window when
+// a modal window closes; an inactive window runs no menu shortcuts.
+void reactivate(QWidget* window) {
+    if (window)
+        window->activateWindow();
+}
+
 QMessageBox::StandardButtons boxButtons(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::OkCancel:
@@ -69,7 +76,9 @@ MessageAnswer QtHost::message(MessageIcon icon, MessageButtons buttons, const QS
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(boxIcon(icon), title, shown, boxButtons(buttons), parent_);
-    return answerOf(box.exec(), buttons);
+    const int button = box.exec();
+    reactivate(parent_);
+    return answerOf(button, buttons);
 }
 
 std::optional<FileDialogResult> QtHost::runFileDialog(const FileDialogRequest& request, bool save) {
@@ -85,7 +94,9 @@ std::optional<FileDialogResult> QtHost::runFileDialog(const FileDialogRequest& r
     dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    reactivate(parent_);
+    if (!accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     FileDialogResult result;
     result.path =
@@ -108,6 +119,7 @@ std::optional<FileDialogResult> QtHost::runSaveFile(const FileDialogRequest& req
 std::optional<quint32> QtHost::chooseColour(quint32 preset) {
     const QColor initial(int(preset & 0xFF), int((preset >> 8) & 0xFF), int((preset >> 16) & 0xFF));
     const QColor chosen = QColorDialog::getColor(initial, parent_);
+    reactivate(parent_);
     if (!chosen.isValid())
         return std::nullopt;
     return quint32(chosen.red()) | quint32(chosen.green()) << 8 | quint32(chosen.blue()) << 16;
@@ -120,6 +132,7 @@ std::optional<FontChoice> QtHost::chooseFont(const FontChoice& preset) {
     initial.setItalic(preset.italic);
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, initial, parent_);
+    reactivate(parent_);
     if (!ok)
         return std::nullopt;
     return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
@@ -135,14 +148,18 @@ std::optional<PrinterSetup> QtHost::printSetup(const PrinterSetup& preset) {
     QPrintDialog dialog(&printer, parent_);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    reactivate(parent_);
+    if (!accepted)
         return std::nullopt;
     return PrinterSetup{printer.printerName(), printer.outputFileName(),
                         printer.pageLayout().orientation() == QPageLayout::Landscape};
 }
 
 bool QtHost::showModal(QDialog& dialog) {
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    reactivate(parent_);
+    return accepted;
 }
 
 void QtHost::setBusy(bool busy) {
