@@ -1,3 +1,4 @@
+#include "app/status_panels.h"
 #include "app/tool_bar.h"
 #include "dialogs/browse.h"
 #include "dialogs/weitere_browser.h"
@@ -223,4 +224,12 @@ TEST_F(LaunchersTest, FurtherBrowsersDialogBrowsesAndRefreshesTheMenu) {
     EXPECT_EQ(window->menuAction(QStringLiteral("Men_Browser2"))->text(), QStringLiteral("opera"));
     EXPECT_FALSE(window->menuAction(QStringLiteral("Men_Browser4"))->isVisible());
     EXPECT_TRUE(window->menuAction(QStringLiteral("Men_Linie_Browser"))->isVisible());
+}
+
+TEST_F(LaunchersTest, DoubleClickOnThePathPanelOpensTheFolder) {
+    emit window->statusPanels().panelDoubleClicked(QStringLiteral("Byte"));
+    EXPECT_TRUE(launcher.calls.empty());
+    emit window->statusPanels().panelDoubleClicked(QStringLiteral("Pfad"));
+    ASSERT_EQ(launcher.calls.size(), 1u);
+    EXPECT_EQ(launcher.calls[0].arguments, QStringList{workPath(QString())});
 }

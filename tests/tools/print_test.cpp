@@ -162,3 +162,13 @@ TEST_F(PrintTest, APdfPrintHoldsTheTextWithLongLinesWrappedAndPagesPerCopy) {
     EXPECT_TRUE(printed.left(secondCopy).endsWith(QStringLiteral("\f")) ||
                 printed.mid(0, secondCopy).contains(QStringLiteral("\f\n")));
 }
+
+TEST(QtPrinterDevice, WithoutAnyPrinterBeginFailsInsteadOfCrashing) {
+    QtPrinterDevice device;
+    if (device.available())
+        GTEST_SKIP() << "a printer is installed here";
+    const auto failure = device.begin(PrinterSetup{});
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->code, 68);
+    EXPECT_TRUE(device.end().has_value());
+}
