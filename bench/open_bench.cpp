@@ -4,11 +4,7 @@
 #include "codec/utf8_forms.h"
 #include "codec/windows1252.h"
 #include "document/document_files.h"
-#include "platform/clock.h"
-#include "platform/qt_host.h"
-#include "platform/qt_launcher.h"
-#include "platform/qt_printer_device.h"
-#include "platform/web_preview_browser.h"
+#include "platform/qt_platform.h"
 #include "sample_text.h"
 
 #include <QApplication>
@@ -95,13 +91,8 @@ int main(int argc, char** argv) {
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
     }
-    QtHost host;
-    QtLauncher launcher;
-    QtPrinterDevice printer;
-    SystemClock clock;
-    const Platform platform{host, launcher, printer, clock, [](QWidget* parent) {
-                                return std::make_unique<WebPreviewBrowser>(parent);
-                            }};
+    QtPlatform seams;
+    const Platform platform = seams.platform();
     measure(platform, latin, false, QFile(latin).size());
     measure(platform, utf8, true, QFile(utf8).size());
     return 0;

@@ -3,11 +3,7 @@
 // is measured in a fresh process.
 #include "app/main_window.h"
 #include "editor/editor_control.h"
-#include "platform/clock.h"
-#include "platform/qt_host.h"
-#include "platform/qt_launcher.h"
-#include "platform/qt_printer_device.h"
-#include "platform/web_preview_browser.h"
+#include "platform/qt_platform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,13 +30,8 @@ int measure(const QString& what) {
     QTemporaryDir dir;
     qputenv("TESSILOR_HOME", dir.path().toUtf8());
     QDir::setCurrent(dir.path());
-    QtHost host;
-    QtLauncher launcher;
-    QtPrinterDevice printer;
-    SystemClock clock;
-    const Platform platform{host, launcher, printer, clock, [](QWidget* parent) {
-                                return std::make_unique<WebPreviewBrowser>(parent);
-                            }};
+    QtPlatform seams;
+    const Platform platform = seams.platform();
     QElapsedTimer timer;
     timer.start();
     Tessilor window(platform);

@@ -1,9 +1,5 @@
 #include "app/main_window.h"
-#include "platform/clock.h"
-#include "platform/qt_host.h"
-#include "platform/qt_launcher.h"
-#include "platform/qt_printer_device.h"
-#include "platform/web_preview_browser.h"
+#include "platform/qt_platform.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -23,14 +19,9 @@ int main(int argc, char* argv[]) {
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
-    QtHost host;
-    QtLauncher launcher;
-    QtPrinterDevice printer;
-    SystemClock clock;
-    Platform platform{host, launcher, printer, clock,
-                      [](QWidget* parent) { return std::make_unique<WebPreviewBrowser>(parent); }};
-    Tessilor window(platform);
-    host.setParent(&window);
+    QtPlatform seams;
+    Tessilor window(seams.platform());
+    seams.host.setParent(&window);
     const QStringList arguments = QApplication::arguments().mid(1);
     window.startUp(arguments.join(QLatin1Char(' ')));
     window.show();

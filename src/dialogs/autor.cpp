@@ -37,16 +37,11 @@ Autor::Autor(Host& host, const QString& standardFile, const QString& builtInText
     Text1->setMinimumSize(520, 360);
     label->setBuddy(Text1);
     KeyFilter::install(Text1, KeyFilter::Kind::Entity, std::move(umlautsToEntities));
-    Bef_zuruecksetzen = new QPushButton(QStringLiteral("&Zurücksetzen..."), this);
-    Bef_zuruecksetzen->setObjectName(QStringLiteral("Bef_zuruecksetzen"));
-    Bef_Speichern = new QPushButton(QStringLiteral("&Speichern"), this);
-    Bef_Speichern->setObjectName(QStringLiteral("Bef_Speichern"));
-    Bef_Abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    Bef_Abbrechen->setObjectName(QStringLiteral("Bef_Abbrechen"));
-    for (QPushButton* button : {Bef_zuruecksetzen, Bef_Speichern, Bef_Abbrechen}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    // No button is the default: Enter starts a new line in the text box.
+    Bef_zuruecksetzen =
+        createButton(QStringLiteral("Bef_zuruecksetzen"), QStringLiteral("&Zurücksetzen..."));
+    Bef_Speichern = createButton(QStringLiteral("Bef_Speichern"), QStringLiteral("&Speichern"));
+    Bef_Abbrechen = createButton(QStringLiteral("Bef_Abbrechen"), QStringLiteral("&Abbrechen"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(label, 0, 0);
     grid->addWidget(Text1, 1, 0);

@@ -38,12 +38,8 @@ Browse::Browse(Host& host, const QString& browserPath, QWidget* parent)
     Bef_Suchen->setAccessibleName(QStringLiteral("Browser suchen"));
     Bef_Suchen->setToolTip(QStringLiteral("Browser suchen"));
     Bef_Suchen->setAutoDefault(false);
-    Bef_OK = new QPushButton(QStringLiteral("&OK"), this);
-    Bef_OK->setObjectName(QStringLiteral("Bef_OK"));
-    Bef_OK->setDefault(true);
-    Bef_Abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    Bef_Abbrechen->setObjectName(QStringLiteral("Bef_Abbrechen"));
-    Bef_Abbrechen->setAutoDefault(false);
+    Bef_OK = createOkButton();
+    Bef_Abbrechen = createCancelButton();
     grid->addWidget(label1, 0, 0, 1, 2);
     grid->addWidget(label2, 1, 0, 1, 2);
     grid->addWidget(TXT_Browser, 2, 0);
@@ -56,8 +52,6 @@ Browse::Browse(Host& host, const QString& browserPath, QWidget* parent)
 
     const QString path = trimBlanks(browserPath);
     TXT_Browser->setText(path.isEmpty() ? proposedBrowser() : path);
-    connect(Bef_OK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Bef_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(Bef_Suchen, &QPushButton::clicked, this, [this] {
         if (const auto chosen = browseForProgram(host_))
             TXT_Browser->setText(*chosen);

@@ -4,6 +4,8 @@
 #include "platform/host.h"
 #include "platform/twips.h"
 
+#include <QPushButton>
+
 TessilorDialog::TessilorDialog(const QString& name, const QString& caption, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
@@ -19,6 +21,27 @@ TessilorDialog::TessilorDialog(const QString& name, const QString& caption, QWid
 void TessilorDialog::fixSizeTwips(double width, double height) {
     const double dpi = logicalDpiX();
     setFixedSize(twipsToPixels(width, dpi), twipsToPixels(height, dpi));
+}
+
+QPushButton* TessilorDialog::createButton(const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* TessilorDialog::createOkButton(bool accepts) {
+    QPushButton* button = createButton(QStringLiteral("Bef_OK"), QStringLiteral("&OK"));
+    button->setDefault(true);
+    if (accepts)
+        connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    return button;
+}
+
+QPushButton* TessilorDialog::createCancelButton(const QString& caption) {
+    QPushButton* button = createButton(QStringLiteral("Bef_Abbrechen"), caption);
+    connect(button, &QPushButton::clicked, this, &QDialog::reject);
+    return button;
 }
 
 bool runDialog(Host& host, QDialog& dialog, const QWidget& mainWindow, double leftTwips,

@@ -4,6 +4,7 @@
 
 class EditorControl;
 class Host;
+class QPushButton;
 
 // The frame every insertion dialog shares: fixed size, no minimise or maximise
 // button, the dialog font.
@@ -16,6 +17,13 @@ public:
 protected:
     // Fixes the size in twips once the controls are laid out.
     void fixSizeTwips(double width, double height);
+    // `Bef_OK` "&OK": the default button (Enter), accepting the dialog unless the
+    // caller connects its own handler instead.
+    QPushButton* createOkButton(bool accepts = true);
+    // `Bef_Abbrechen`: the cancel button; Esc does the same.
+    QPushButton* createCancelButton(const QString& caption = QStringLiteral("&Abbrechen"));
+    // Any other button: never the default.
+    QPushButton* createButton(const QString& name, const QString& caption);
 };
 
 // Shows the dialog modally at the main window's corner plus the offsets (twips),

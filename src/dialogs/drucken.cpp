@@ -46,15 +46,11 @@ Drucken::Drucken(Global& global, bool hasSelection, std::function<void()> printe
     label->setBuddy(TXT_Kopien);
     KeyFilter::install(TXT_Kopien, KeyFilter::Kind::Digit);
     TXT_Kopien->installEventFilter(this);
-    Bef_Einrichten = new QPushButton(QStringLiteral("&Einrichten..."), this);
-    Bef_Einrichten->setObjectName(QStringLiteral("Bef_Einrichten"));
-    Bef_Einrichten->setAutoDefault(false);
-    Bef_Drucken = new QPushButton(QStringLiteral("&Drucken"), this);
-    Bef_Drucken->setObjectName(QStringLiteral("Bef_Drucken"));
+    Bef_Einrichten =
+        createButton(QStringLiteral("Bef_Einrichten"), QStringLiteral("&Einrichten..."));
+    Bef_Drucken = createButton(QStringLiteral("Bef_Drucken"), QStringLiteral("&Drucken"));
     Bef_Drucken->setDefault(true);
-    Bef_Abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    Bef_Abbrechen->setObjectName(QStringLiteral("Bef_Abbrechen"));
-    Bef_Abbrechen->setAutoDefault(false);
+    Bef_Abbrechen = createCancelButton();
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(frame, 0, 0, 3, 1);
@@ -74,7 +70,6 @@ Drucken::Drucken(Global& global, bool hasSelection, std::function<void()> printe
         Opt_markiert->setEnabled(false);
     }
     connect(Bef_Drucken, &QPushButton::clicked, this, &Drucken::print);
-    connect(Bef_Abbrechen, &QPushButton::clicked, this, &Drucken::reject);
     connect(Bef_Einrichten, &QPushButton::clicked, this, [this, printerSetup] {
         printerSetup();
         Bef_Drucken->setFocus();

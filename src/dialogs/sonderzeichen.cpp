@@ -86,10 +86,7 @@ Sonderzeichen::Sonderzeichen(QWidget* parent)
         grid->addWidget(button, index / Columns, index % Columns);
         ++index;
     }
-    auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-    cancel->setObjectName(QStringLiteral("Bef_Abbrechen"));
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* cancel = createCancelButton(QStringLiteral("Abbrechen"));
     grid->addWidget(cancel, 4, 4, 1, 4, Qt::AlignRight);
     fixSizeTwips(3615, 2970);
 }

@@ -31,12 +31,8 @@ Suchen::Suchen(Global& global, SearchDocument& document, Host& host, const QStri
         new QCheckBox(QStringLiteral("Alle Fundstellen ohne Nachfrage ersetzen "), this);
     Kontr_Alles_ersetzen->setObjectName(QStringLiteral("Kontr_Alles_ersetzen"));
     Kontr_Alles_ersetzen->setEnabled(false);
-    Bef_OK = new QPushButton(QStringLiteral("&OK"), this);
-    Bef_OK->setObjectName(QStringLiteral("Bef_OK"));
-    Bef_OK->setDefault(true);
-    Bef_Abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    Bef_Abbrechen->setObjectName(QStringLiteral("Bef_Abbrechen"));
-    Bef_Abbrechen->setAutoDefault(false);
+    Bef_OK = createOkButton(false);
+    Bef_Abbrechen = createCancelButton();
     grid->addWidget(label1, 0, 0);
     grid->addWidget(TXT_Suchen, 1, 0);
     grid->addWidget(label2, 2, 0);
@@ -55,7 +51,6 @@ Suchen::Suchen(Global& global, SearchDocument& document, Host& host, const QStri
     connect(TXT_Ersetzen, &QLineEdit::textChanged, this,
             [this](const QString& text) { Kontr_Alles_ersetzen->setEnabled(!text.isEmpty()); });
     connect(Bef_OK, &QPushButton::clicked, this, &Suchen::ok);
-    connect(Bef_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint());
 }
 

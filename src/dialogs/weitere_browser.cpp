@@ -60,19 +60,13 @@ WeitereBrowser::WeitereBrowser(Host& host, const settings::FurtherBrowsers& brow
     }
     made[1]->setBuddy(TXT_Eintrag[0]);
     made[2]->setBuddy(TXT_Browser[0]);
-    Bef_OK = new QPushButton(QStringLiteral("&OK"), this);
-    Bef_OK->setObjectName(QStringLiteral("Bef_OK"));
-    Bef_OK->setDefault(true);
-    Bef_Abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    Bef_Abbrechen->setObjectName(QStringLiteral("Bef_Abbrechen"));
-    Bef_Abbrechen->setAutoDefault(false);
+    Bef_OK = createOkButton();
+    Bef_Abbrechen = createCancelButton();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Bef_OK);
     buttons->addWidget(Bef_Abbrechen);
     grid->addLayout(buttons, 7, 0, 1, 3);
-    connect(Bef_OK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Bef_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint());
 }
 

@@ -42,6 +42,12 @@ void removeFinalLineBreak(QByteArray& bytes) {
 // Large documents go to the editor in pieces of this size.
 constexpr qsizetype loadPiece = 1 << 20;
 
+// A file dialog of the document commands, starting in the current folder.
+FileDialogRequest documentDialog(const QString& title, const QString& filter, int filterIndex,
+                                 const QString& defaultExtension) {
+    return {title, filter, filterIndex, defaultExtension, QDir::currentPath(), QString()};
+}
+
 // Failures of a dialog's folder that leave the current folder where it is.
 bool keepsFolder(int code) {
     return code == FailureCode::DiskNotReady || code == FailureCode::DeviceUnavailable ||
@@ -160,13 +166,8 @@ void DocumentFiles::Men_Oeffnen() {
             c_.frame.setCaption(savedUntitledCaption);
         c_.global.setModified(false);
     }
-    FileDialogRequest request;
-    request.title = QStringLiteral("Datei öffnen");
-    request.filter = filterH;
-    request.filterIndex = c_.global.Filter_Oeffnen;
-    request.defaultExtension = QStringLiteral("htm");
-    request.initialFolder = QDir::currentPath();
-    const auto chosen = c_.host.openFile(request);
+    const auto chosen = c_.host.openFile(documentDialog(
+        QStringLiteral("Datei öffnen"), filterH, c_.global.Filter_Oeffnen, QStringLiteral("htm")));
     if (!chosen) {
         dialogFailed(failureWithCode(FailureCode::Cancelled));
         return;
@@ -264,12 +265,8 @@ void DocumentFiles::Men_Speichern_unter() {
     if (!emptySaveConfirmed())
         return;
     const QString caption = c_.frame.caption();
-    FileDialogRequest request;
-    request.title = QStringLiteral("Datei speichern unter");
-    request.filter = filterH;
-    request.filterIndex = c_.global.Filter_Speichern;
-    request.defaultExtension = QStringLiteral("htm");
-    request.initialFolder = QDir::currentPath();
+    FileDialogRequest request = documentDialog(QStringLiteral("Datei speichern unter"), filterH,
+                                               c_.global.Filter_Speichern, QStringLiteral("htm"));
     if (caption != QLatin1String("Tessilor") && caption != untitledCaption)
         request.fileName = caption.mid(captionPrefix.size());
     const auto chosen = c_.host.saveFile(request);
@@ -300,13 +297,8 @@ void DocumentFiles::Datei_speichern_unter(const QString& path, const QString& fi
 
 void DocumentFiles::Men_Text_einfuegen() {
     c_.global.Letztes_Verzeichnis = QDir::currentPath();
-    FileDialogRequest request;
-    request.title = QStringLiteral("Text einfügen");
-    request.filter = filterT;
-    request.filterIndex = 1;
-    request.defaultExtension = QStringLiteral("txt");
-    request.initialFolder = QDir::currentPath();
-    const auto chosen = c_.host.openFile(request);
+    const auto chosen = c_.host.openFile(
+        documentDialog(QStringLiteral("Text einfügen"), filterT, 1, QStringLiteral("txt")));
     if (!chosen) {
         changeBack();
         c_.editor.setFocus();
