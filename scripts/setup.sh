@@ -10,7 +10,7 @@ packages=(cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-webengine-dev libqscintilla2-qt6-dev
     qt6-image-formats-plugins qt6-translations-l10n qt6-gtk-platformtheme
     fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool imagemagick poppler-utils at-spi2-core)
+    xdg-utils xvfb xauth xdotool imagemagick poppler-utils at-spi2-core)
 
 missing=()
 for p in "${packages[@]}"; do

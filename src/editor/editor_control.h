@@ -46,7 +46,6 @@ public:
     void setFontSize(double points);
     void setFontBold(bool bold);
     void setFontItalic(bool italic);
-    QFont editorFont() const { return font_; }
 
     bool overtype() const;
     bool hasSelection() const;
