@@ -50,4 +50,7 @@ ToolBar::ToolBar(const QString& name, std::span<const ToolButtonRow> rows, QWidg
             button->setPopupMode(QToolButton::MenuButtonPopup);
         buttons_.insert(key, button);
     }
+    // The button that shows what does not fit.
+    if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("Weitere Schaltflächen"));
 }
