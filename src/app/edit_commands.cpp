@@ -45,16 +45,12 @@ constexpr DateEntry dateEntries[] = {
 } // namespace
 
 void EditCommands::registerCommands() {
-    const struct {
-        const char* name;
-        void (EditCommands::*run)();
-    } handlers[] = {
+    static constexpr MemberCommand<EditCommands> handlers[] = {
         {"Men_Ausschneiden", &EditCommands::cut},          {"Men_Kopieren", &EditCommands::copy},
         {"Men_Einfuegen", &EditCommands::paste},           {"Men_Loeschen", &EditCommands::remove},
         {"Men_Alles_markieren", &EditCommands::selectAll},
     };
-    for (const auto& h : handlers)
-        c_.commands.add(QString::fromLatin1(h.name), [this, run = h.run] { (this->*run)(); });
+    c_.commands.add<EditCommands>(this, handlers);
     c_.commands.add(QStringLiteral("Men_Datum_lang"), [this] { insertDate(DateForm::Long); });
     c_.commands.add(QStringLiteral("Men_Datum_kurz"), [this] { insertDate(DateForm::Short); });
 }

@@ -356,7 +356,6 @@ void Tessilor::startUpGroupA() {
     QString windir = qEnvironmentVariable("windir");
     if (!qEnvironmentVariable("WINDIR").isEmpty())
         windir = qEnvironmentVariable("WINDIR");
-    global_.Programmpfad = programFolder();
     global_.Windowspfad = windir.isEmpty() ? global_.Programmpfad : withTrailingSeparator(windir);
     global_.setModified(false);
     if (const QScreen* screen = this->screen()) {

@@ -57,18 +57,14 @@ bool keepsFolder(int code) {
 } // namespace
 
 void DocumentFiles::registerCommands() {
-    const struct {
-        const char* name;
-        void (DocumentFiles::*run)();
-    } handlers[] = {
+    static constexpr MemberCommand<DocumentFiles> handlers[] = {
         {"Men_Neu", &DocumentFiles::Men_Neu},
         {"Men_Oeffnen", &DocumentFiles::Men_Oeffnen},
         {"Men_Speichern", &DocumentFiles::Men_Speichern},
         {"Men_Speichern_unter", &DocumentFiles::Men_Speichern_unter},
         {"Men_Text_einfuegen", &DocumentFiles::Men_Text_einfuegen},
     };
-    for (const auto& h : handlers)
-        c_.commands.add(QString::fromLatin1(h.name), [this, run = h.run] { (this->*run)(); });
+    c_.commands.add<DocumentFiles>(this, handlers);
 }
 
 bool DocumentFiles::utf8() const {
@@ -78,10 +74,6 @@ bool DocumentFiles::utf8() const {
 QByteArray DocumentFiles::documentBytes() const {
     const QString text = c_.editor.wholeText() + crlf;
     return utf8() ? utf8forms::saveForm(text) : windows1252::encode(text);
-}
-
-std::optional<Failure> DocumentFiles::readBytes(const QString& path, QByteArray& bytes) const {
-    return readFileWhole(path, bytes);
 }
 
 QString DocumentFiles::textOf(const QByteArray& bytes) const {
@@ -190,20 +182,26 @@ void DocumentFiles::showText(QByteArray bytes) {
     c_.frame.setBytePanel(byteText(size, c_.clock.locale()));
 }
 
-void DocumentFiles::Datei_laden(const QString& path, const QString& fileName) {
+bool DocumentFiles::loadDocument(const QString& path, const QString& caption,
+                                 const QString& folderPanel) {
     BusyPointer busy(c_.host);
     QByteArray bytes;
-    if (const auto failure = readBytes(path, bytes)) {
+    if (const auto failure = readFileWhole(path, bytes)) {
         showStandardError(c_.host, *failure);
-        changeBack();
-        return;
+        return false;
     }
     c_.editor.setSyntaxForPath(path);
     showText(std::move(bytes));
-    c_.frame.setCaption(captionPrefix + fileName);
-    c_.frame.setFolderPanel(folderPanelText(path));
+    c_.frame.setCaption(caption);
+    c_.frame.setFolderPanel(folderPanel);
     c_.global.Dateipfad = path;
     c_.global.setModified(false);
+    return true;
+}
+
+void DocumentFiles::Datei_laden(const QString& path, const QString& fileName) {
+    if (!loadDocument(path, captionPrefix + fileName, folderPanelText(path)))
+        changeBack();
 }
 
 void DocumentFiles::Datei_laden_Befehlszeile(const QString& commandLine) {
@@ -212,22 +210,12 @@ void DocumentFiles::Datei_laden_Befehlszeile(const QString& commandLine) {
         path.chop(1);
     if (path.startsWith(QLatin1Char('"')))
         path.remove(0, 1);
-    BusyPointer busy(c_.host);
-    QByteArray bytes;
-    if (const auto failure = readBytes(path, bytes)) {
-        showStandardError(c_.host, *failure);
-        return;
-    }
-    c_.editor.setSyntaxForPath(path);
-    showText(std::move(bytes));
-    c_.frame.setCaption(QStringLiteral("Tessilor"));
-    c_.frame.setFolderPanel(QLatin1Char(' ') + QDir::toNativeSeparators(path));
-    c_.global.Dateipfad = path;
-    c_.global.setModified(false);
+    loadDocument(path, QStringLiteral("Tessilor"),
+                 QLatin1Char(' ') + QDir::toNativeSeparators(path));
 }
 
 bool DocumentFiles::emptySaveConfirmed() {
-    if (!trimBlanks(c_.editor.wholeText()).isEmpty())
+    if (!c_.editor.isBlank())
         return true;
     const MessageAnswer answer = c_.host.message(
         MessageIcon::Question, MessageButtons::YesNo, QStringLiteral("Speichern"),
@@ -306,7 +294,7 @@ void DocumentFiles::Men_Text_einfuegen() {
     }
     BusyPointer busy(c_.host);
     QByteArray bytes;
-    if (const auto failure = readBytes(chosen->path, bytes))
+    if (const auto failure = readFileWhole(chosen->path, bytes))
         showStandardError(c_.host, *failure);
     else
         c_.editor.replaceSelection(textOf(bytes));

@@ -27,12 +27,10 @@ public:
     // message and sets `Abgebrochen` to 1.
     void Datei_speichern();
 
-    // The bytes of the document as saved.
-    QByteArray documentBytes() const;
-
 private:
     bool utf8() const;
-    std::optional<Failure> readBytes(const QString& path, QByteArray& bytes) const;
+    // The bytes of the document as saved.
+    QByteArray documentBytes() const;
     QString textOf(const QByteArray& bytes) const;
     std::optional<Failure> writeDocument(const QString& path, qint64& size) const;
     // The save question before New and Open; false when the command must stop.
@@ -40,6 +38,9 @@ private:
     bool emptySaveConfirmed();
     // Loads the file's bytes into the editor, less the line break that saving added.
     void showText(QByteArray bytes);
+    // Reads the file into the editor and makes it the document; on failure shows the
+    // standard error message and leaves everything as it was.
+    bool loadDocument(const QString& path, const QString& caption, const QString& folderPanel);
     void Datei_speichern_unter(const QString& path, const QString& fileName);
     void dialogFailed(const Failure& failure);
     void changeBack();

@@ -3,6 +3,13 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <span>
+
+// A command that is a member function of the unit that owns it.
+template <typename Owner> struct MemberCommand {
+    const char* name;
+    void (Owner::*run)();
+};
 
 // Named command handlers: a menu entry, its shortcut and a toolbar button that
 // name the same command run the same handler.
@@ -11,6 +18,11 @@ public:
     using Handler = std::function<void()>;
 
     void add(const QString& name, Handler handler) { handlers_.insert(name, std::move(handler)); }
+    template <typename Owner>
+    void add(Owner* owner, std::span<const MemberCommand<Owner>> commands) {
+        for (const MemberCommand<Owner>& command : commands)
+            add(QString::fromLatin1(command.name), [owner, run = command.run] { (owner->*run)(); });
+    }
     bool contains(const QString& name) const { return handlers_.contains(name); }
     // Runs the named command; a name without a handler does nothing.
     void run(const QString& name) const;

@@ -312,8 +312,14 @@ bool EditorControl::isEmpty() const {
 }
 
 bool EditorControl::isBlank() const {
-    const auto [data, size] = documentBytes();
-    return std::all_of(data, data + size, [](char c) { return c == ' '; });
+    // Read character by character: asking for the whole text in one piece would move
+    // Scintilla's gap, which costs a copy of the text after every edit.
+    const long length = SendScintilla(SCI_GETLENGTH);
+    for (long position = 0; position < length; ++position) {
+        if (SendScintilla(SCI_GETCHARAT, position) != ' ')
+            return false;
+    }
+    return true;
 }
 
 bool EditorControl::overtype() const {

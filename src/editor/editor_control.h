@@ -50,7 +50,7 @@ public:
     bool overtype() const;
     bool hasSelection() const;
     bool isEmpty() const;
-    // Only blanks (or nothing); checked on the editor's bytes without copying them.
+    // Only blanks (or nothing).
     bool isBlank() const;
 
     // Search without regard to letter case, on the text as the editor holds it.

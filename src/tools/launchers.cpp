@@ -25,6 +25,8 @@ const QString untitledCaption = QStringLiteral("Tessilor - (noname.htm)");
 constexpr const char* browserInvalid =
     "(Event. wurde der Browser mehr-\rmals gestartet oder der angegebene\rDateiname bzw. Pfad ist "
     "falsch.)";
+constexpr const char* previewBrowserNotFound =
+    "Der Browser für die Vorschau\rwurde nicht gefunden.";
 
 // The program that opens files and folders with the desktop's choice.
 QString desktopOpener() {
@@ -45,10 +47,7 @@ QString Launchers::settingsPath(const char* file) const {
 }
 
 void Launchers::registerCommands() {
-    const struct {
-        const char* name;
-        void (Launchers::*run)();
-    } handlers[] = {
+    static constexpr MemberCommand<Launchers> handlers[] = {
         {"Men_Browser", &Launchers::Men_Browser},
         {"Men_Explorer", &Launchers::Men_Explorer},
         {"MEN_DOS_Prompt", &Launchers::MEN_DOS_Prompt},
@@ -57,8 +56,7 @@ void Launchers::registerCommands() {
         {"Men_HTML_Browser", &Launchers::Men_HTML_Browser},
         {"Men_Weitere_Browser", &Launchers::Men_Weitere_Browser},
     };
-    for (const auto& h : handlers)
-        c_.commands.add(QString::fromLatin1(h.name), [this, run = h.run] { (this->*run)(); });
+    c_.commands.add<Launchers>(this, handlers);
     for (int number = 1; number <= 5; ++number)
         c_.commands.add(QStringLiteral("Men_Browser%1").arg(number),
                         [this, number] { startFurtherBrowser(number); });
@@ -139,15 +137,13 @@ void Launchers::Men_Browser() {
             c_.global.setModified(false);
         }
     }
-    startBrowser(trimBlanks(c_.global.Browserpfad),
-                 {"Der Browser für die Vorschau\rwurde nicht gefunden.", browserInvalid});
+    startBrowser(trimBlanks(c_.global.Browserpfad), {previewBrowserNotFound, browserInvalid});
 }
 
 void Launchers::startFurtherBrowser(int number) {
     if (number < 1 || number > 5)
         return;
-    startBrowser(c_.global.Weitere_Browser[number - 1],
-                 {"Der Browser für die Vorschau\rwurde nicht gefunden.", browserInvalid});
+    startBrowser(c_.global.Weitere_Browser[number - 1], {previewBrowserNotFound, browserInvalid});
 }
 
 void Launchers::Men_Explorer() {

@@ -1,6 +1,5 @@
 #include "tools/print_commands.h"
 
-#include "codec/blanks.h"
 #include "dialogs/drucken.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
@@ -25,7 +24,7 @@ void PrintCommands::Men_Drucker_einrichten() {
 }
 
 void PrintCommands::Men_Drucken() {
-    if (trimBlanks(c_.editor.wholeText()).isEmpty()) {
+    if (c_.editor.isBlank()) {
         c_.host.message(MessageIcon::Warning, MessageButtons::Ok, QStringLiteral("Drucken"),
                         QStringLiteral("Es ist kein Text zum Ausdruck vorhanden."));
         c_.editor.setFocus();
