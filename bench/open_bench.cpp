@@ -58,7 +58,7 @@ void measure(const Platform& platform, const QString& path, bool utf8, qint64 fi
     for (int i = 0; i < 3; ++i) {
         Tessilor window(platform);
         window.startUp(QString());
-        window.setChecked(QStringLiteral("Men_UTF8"), utf8);
+        window.setChecked(Switch::Men_UTF8, utf8);
         QApplication::processEvents();
         const long baselineKb = statusKb("VmRSS:");
         resetPeak();

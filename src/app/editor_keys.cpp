@@ -93,7 +93,7 @@ bool EditorKeys::keyDown(int key, int shiftState) {
 }
 
 bool EditorKeys::keyPress(QChar character) {
-    if (!c_.frame.isChecked(QStringLiteral("Men_Umlaute")))
+    if (!c_.frame.isChecked(Switch::Men_Umlaute))
         return false;
     const auto entity = entityFor(character);
     if (!entity)

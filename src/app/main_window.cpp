@@ -8,7 +8,7 @@
 #include "app/tool_bar.h"
 #include "app/toolbar2_routing.h"
 #include "codec/blanks.h"
-#include "dialogs/sonderzeichen.h"
+#include "dialogs/dialog_commands.h"
 #include "document/document_files.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
@@ -106,8 +106,7 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
     addToolBar(Qt::TopToolBarArea, Toolbar2);
     panels_ = new StatusPanels(statusBar(), dpi());
     buildTabs();
-    const CommandContext context{global_,         *Text1, platform_.host, platform_.launcher,
-                                 platform_.clock, *this,  *this,          *commands_};
+    const CommandContext context = commandContext();
     editCommands_ = std::make_unique<EditCommands>(context);
     editorKeys_ = std::make_unique<EditorKeys>(context, [this](bool overtype) {
         panels_->setText(QStringLiteral("Einfuegen"),
@@ -132,6 +131,11 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
 }
 
 Tessilor::~Tessilor() = default;
+
+CommandContext Tessilor::commandContext() {
+    return {global_,         *Text1, platform_.host, platform_.launcher,
+            platform_.clock, *this,  *this,          *commands_};
+}
 
 double Tessilor::dpi() const {
     return logicalDpiX();
@@ -174,7 +178,7 @@ void Tessilor::registerCommands() {
                    [this] { SSTab->setCurrentIndex(previewInFront() ? 0 : 1); });
     connect(SSTab, &QTabWidget::currentChanged, this, &Tessilor::tabChanged);
     registerElementCommands(*commands_, *Text1, *this);
-    commands_->add(QStringLiteral("Men_Sonderzeichen"), [this] { openSpecialCharacters(); });
+    registerDialogCommands(commandContext());
 }
 
 void Tessilor::connectMenuHooks() {
@@ -199,7 +203,7 @@ void Tessilor::connectMenuHooks() {
     });
     commands_->setAfterRun(refresh);
     connect(menus_->menu(QStringLiteral("Menu_Schrift")), &QMenu::aboutToShow, this, [this] {
-        const bool css = isChecked(QStringLiteral("Men_CSS"));
+        const bool css = isChecked(Switch::Men_CSS);
         for (int size = 1; size <= 7; ++size) {
             if (QAction* entry = menus_->action(QStringLiteral("M_F%1").arg(size)))
                 entry->setText(fontSizeMenuCaption(size, css));
@@ -232,16 +236,6 @@ void Tessilor::tabChanged(int index) {
         previewTab_->shown();
 }
 
-void Tessilor::openSpecialCharacters() {
-    Sonderzeichen dialog(this);
-    if (runDialog(platform_.host, dialog, *this, Sonderzeichen::LeftTwips, Sonderzeichen::TopTwips,
-                  *Text1) &&
-        !dialog.entity().isEmpty()) {
-        Text1->replaceSelection(dialog.entity());
-        Text1->setFocus();
-    }
-}
-
 QAction* Tessilor::menuAction(const QString& name) const {
     return menus_->action(name);
 }
@@ -270,14 +264,12 @@ void Tessilor::showEditorTab() {
     SSTab->setCurrentIndex(0);
 }
 
-bool Tessilor::isChecked(const QString& menuEntry) const {
-    const QAction* action = menus_->action(menuEntry);
-    return action && action->isChecked();
+bool Tessilor::isChecked(Switch entry) const {
+    return menus_->action(switchName(entry))->isChecked();
 }
 
-void Tessilor::setChecked(const QString& menuEntry, bool checked) {
-    if (QAction* action = menus_->action(menuEntry))
-        action->setChecked(checked);
+void Tessilor::setChecked(Switch entry, bool checked) {
+    menus_->action(switchName(entry))->setChecked(checked);
 }
 
 void Tessilor::showMenuEntry(const QString& menuEntry, bool visible, const QString& caption) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/command_context.h"
 #include "editor/global.h"
 #include "editor/window_frame.h"
 #include "platform/platform.h"
@@ -49,6 +50,7 @@ public:
     StatusPanels& statusPanels() { return *panels_; }
     QTabWidget& tabs() { return *SSTab; }
     void runCommand(const QString& name);
+    const CommandRegistry& commands() const { return *commands_; }
 
     // WindowFrame
     QString caption() const override { return windowTitle(); }
@@ -57,8 +59,8 @@ public:
     void setBytePanel(const QString& text) override;
     bool previewInFront() const override;
     void showEditorTab() override;
-    bool isChecked(const QString& menuEntry) const override;
-    void setChecked(const QString& menuEntry, bool checked) override;
+    bool isChecked(Switch entry) const override;
+    void setChecked(Switch entry, bool checked) override;
     void showMenuEntry(const QString& menuEntry, bool visible, const QString& caption) override;
 
     double dpi() const;
@@ -74,7 +76,7 @@ private:
     void registerCommands();
     void connectMenuHooks();
     void connectToolbars();
-    void openSpecialCharacters();
+    CommandContext commandContext();
     void tabChanged(int index);
     void startUpGroupA();
     void readWindowPlacement();

@@ -7,27 +7,19 @@
 #include "platform/host.h"
 #include "settings/settings_files.h"
 
-namespace {
-
-const QString wordWrap = QStringLiteral("Men_Zeilenumbruch");
-
-} // namespace
-
 QString OptionCommands::path(const char* file) const {
     return c_.global.Programmpfad + QString::fromLatin1(file);
 }
 
 void OptionCommands::registerCommands() {
-    for (const char* name : settings::switchOrder) {
-        const QString switchName = QString::fromLatin1(name);
-        c_.commands.add(switchName, [this, switchName] { toggleSwitch(switchName); });
-    }
+    for (const Switch entry : allSwitches)
+        c_.commands.add(switchName(entry), [this, entry] { toggleSwitch(entry); });
     c_.commands.add(QStringLiteral("Men_Font"), [this] { Men_Font(); });
 }
 
-void OptionCommands::applySwitch(const QString& name, bool checked) {
-    c_.frame.setChecked(name, checked);
-    if (name == wordWrap)
+void OptionCommands::applySwitch(Switch entry, bool checked) {
+    c_.frame.setChecked(entry, checked);
+    if (entry == Switch::Men_Zeilenumbruch)
         c_.editor.setRightMargin(checked ? 0 : EditorControl::NoWrapMargin);
 }
 
@@ -35,7 +27,7 @@ void OptionCommands::readEditorSwitches() {
     const QStringList lines = settings::readLines(path("Editor.ini"), 6);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (const auto value = settings::truthValue(lines[i]))
-            applySwitch(QString::fromLatin1(settings::switchOrder[i]), *value);
+            applySwitch(allSwitches[static_cast<std::size_t>(i)], *value);
     }
 }
 
@@ -54,12 +46,12 @@ void OptionCommands::readEditorFont() {
         c_.global.Browserpfad = *font.browser;
 }
 
-void OptionCommands::toggleSwitch(const QString& name) {
+void OptionCommands::toggleSwitch(Switch entry) {
     // The entry's check mark has changed already when it was clicked.
-    applySwitch(name, c_.frame.isChecked(name));
+    applySwitch(entry, c_.frame.isChecked(entry));
     QStringList lines;
-    for (const char* entry : settings::switchOrder)
-        lines << settings::truthText(c_.frame.isChecked(QString::fromLatin1(entry)));
+    for (const Switch each : allSwitches)
+        lines << settings::truthText(c_.frame.isChecked(each));
     if (const auto failure = settings::writeLines(path("Editor.ini"), lines))
         showStandardError(c_.host, *failure);
     c_.editor.setFocus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/command_context.h"
+#include "settings/switches.h"
 
 #include <QString>
 
@@ -15,11 +16,11 @@ public:
     void readEditorSwitches();
     void readEditorFont();
 
-    void toggleSwitch(const QString& name);
+    void toggleSwitch(Switch entry);
     void Men_Font();
 
 private:
-    void applySwitch(const QString& name, bool checked);
+    void applySwitch(Switch entry, bool checked);
     QString path(const char* file) const;
 
     CommandContext c_;

@@ -123,7 +123,7 @@ void Toolbar2Routing::entry(const QString& entryKey) {
 }
 
 void Toolbar2Routing::prepareFontSizeList(QMenu& list) const {
-    const bool css = c_.frame.isChecked(QStringLiteral("Men_CSS"));
+    const bool css = c_.frame.isChecked(Switch::Men_CSS);
     int size = 1;
     for (QAction* entry : list.actions()) {
         if (!entry->isSeparator())

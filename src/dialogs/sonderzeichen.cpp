@@ -59,7 +59,7 @@ constexpr CharacterButton buttons[] = {
 
 } // namespace
 
-Sonderzeichen::Sonderzeichen(QWidget* parent)
+Sonderzeichen::Sonderzeichen(const Input&, QWidget* parent)
     : TessilorDialog(QStringLiteral("Sonderzeichen"), QStringLiteral("Sonderzeichen"), parent) {
     const double dpi = logicalDpiX();
     const int side = twipsToPixels(330, dpi);
@@ -80,7 +80,7 @@ Sonderzeichen::Sonderzeichen(QWidget* parent)
         button->setFixedSize(side, side);
         const QString entity = QString::fromLatin1(b.entity);
         connect(button, &QPushButton::clicked, this, [this, entity] {
-            entity_ = entity;
+            result_.entity = entity;
             accept();
         });
         grid->addWidget(button, index / Columns, index % Columns);

@@ -10,11 +10,15 @@ public:
     static constexpr double LeftTwips = 3000;
     static constexpr double TopTwips = 2500;
 
-    explicit Sonderzeichen(QWidget* parent = nullptr);
+    struct Input {};
+    struct Result {
+        QString entity; // of the clicked button
+    };
 
-    // The entity of the clicked button; empty when the dialog was cancelled.
-    QString entity() const { return entity_; }
+    explicit Sonderzeichen(const Input& input = {}, QWidget* parent = nullptr);
+
+    Result result() const { return result_; }
 
 private:
-    QString entity_;
+    Result result_;
 };

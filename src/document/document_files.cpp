@@ -68,7 +68,7 @@ void DocumentFiles::registerCommands() {
 }
 
 bool DocumentFiles::utf8() const {
-    return c_.frame.isChecked(QStringLiteral("Men_UTF8"));
+    return c_.frame.isChecked(Switch::Men_UTF8);
 }
 
 QByteArray DocumentFiles::documentBytes() const {

@@ -2,6 +2,8 @@
 
 void CommandRegistry::run(const QString& name) const {
     const auto it = handlers_.constFind(name);
+    Q_ASSERT_X(it != handlers_.constEnd(), "CommandRegistry::run",
+               qPrintable(QStringLiteral("no command named ") + name));
     if (it == handlers_.constEnd() || !*it)
         return;
     (*it)();

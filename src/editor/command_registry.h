@@ -24,7 +24,8 @@ public:
             add(QString::fromLatin1(command.name), [owner, run = command.run] { (owner->*run)(); });
     }
     bool contains(const QString& name) const { return handlers_.contains(name); }
-    // Runs the named command; a name without a handler does nothing.
+    // Runs the named command. A name without a handler is a programming error: the
+    // debug build stops on it, the release build does nothing.
     void run(const QString& name) const;
     // Called after every command that ran.
     void setAfterRun(Handler afterRun) { afterRun_ = std::move(afterRun); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/switches.h"
+
 #include <QString>
 
 // What a command may change on the main window itself. The main window implements
@@ -13,8 +15,8 @@ public:
     virtual void setBytePanel(const QString& text) = 0;
     virtual bool previewInFront() const = 0;
     virtual void showEditorTab() = 0;
-    virtual bool isChecked(const QString& menuEntry) const = 0;
-    virtual void setChecked(const QString& menuEntry, bool checked) = 0;
+    virtual bool isChecked(Switch entry) const = 0;
+    virtual void setChecked(Switch entry, bool checked) = 0;
     // Shows or hides a menu entry; a non-empty caption replaces its text.
     virtual void showMenuEntry(const QString& menuEntry, bool visible,
                                const QString& caption = QString()) = 0;

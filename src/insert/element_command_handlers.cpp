@@ -10,7 +10,7 @@ void registerElementCommands(CommandRegistry& commands, EditorControl& editor,
                              const WindowFrame& frame) {
     for (const ElementCommand& command : elementCommands()) {
         commands.add(QString::fromLatin1(command.name), [&editor, &frame, &command] {
-            const bool css = frame.isChecked(QStringLiteral("Men_CSS"));
+            const bool css = frame.isChecked(Switch::Men_CSS);
             applyInsertion(editor, elementInsertion(command, css, editor.selectedText()));
             editor.setFocus();
         });

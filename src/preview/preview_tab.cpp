@@ -34,7 +34,7 @@ std::optional<Failure> PreviewTab::writePreview(const QString& folder, QString& 
     const QString name = previewFileName(c_.global.Dateipfad);
     const QString text = c_.editor.wholeText() + QStringLiteral("\r\n");
     const bool references =
-        c_.frame.isChecked(QStringLiteral("Men_UTF8")) && name == QLatin1String("temp-00.htm");
+        c_.frame.isChecked(Switch::Men_UTF8) && name == QLatin1String("temp-00.htm");
     const QByteArray bytes =
         references ? utf8forms::previewForm(text).toLatin1() : windows1252::encode(text);
     path = withTrailingSeparator(folder) + name;
@@ -67,7 +67,7 @@ void PreviewTab::Voransicht_erzeugen() {
 
 void PreviewTab::loadFinished() {
     browser_->takeFocus();
-    if (!c_.frame.isChecked(QStringLiteral("Men_Voransicht_sofort_loeschen")))
+    if (!c_.frame.isChecked(Switch::Men_Voransicht_sofort_loeschen))
         return;
     const QString folder = withTrailingSeparator(QDir::currentPath());
     for (const char* name : {"temp-00.htm", "temp-00.txt"}) {

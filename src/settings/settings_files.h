@@ -36,13 +36,6 @@ struct StoredPlacement {
 StoredPlacement parsePlacement(const QStringList& lines);
 QStringList placementLines(const WindowPlacement& placement);
 
-// Editor.ini: the six switches in file order; a line that is not "True" or "False"
-// leaves its switch as it is.
-inline constexpr std::array<const char*, 6> switchOrder = {
-    "Men_Umlaute", "Men_Zeilenumbruch", "Men_Kleinbuchstaben", "Men_Voransicht_sofort_loeschen",
-    "Men_CSS",     "Men_UTF8",
-};
-
 // Tessilor.ini: the editor font and the preview browser.
 struct EditorFontSettings {
     std::optional<QString> name;

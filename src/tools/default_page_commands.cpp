@@ -23,7 +23,7 @@ QString DefaultPageCommands::standardFile() const {
 }
 
 bool DefaultPageCommands::utf8() const {
-    return c_.frame.isChecked(QStringLiteral("Men_UTF8"));
+    return c_.frame.isChecked(Switch::Men_UTF8);
 }
 
 void DefaultPageCommands::Men_Standardseite() {
@@ -47,6 +47,6 @@ void DefaultPageCommands::Men_Standardseite1() {
     Autor dialog(
         c_.host, standardFile(),
         defaultPageSkeleton(std::nullopt, c_.clock.locale(), utf8(), c_.global.Anwendername),
-        [this] { return c_.frame.isChecked(QStringLiteral("Men_Umlaute")); }, &c_.window);
+        [this] { return c_.frame.isChecked(Switch::Men_Umlaute); }, &c_.window);
     runDialog(c_.host, dialog, c_.window, Autor::LeftTwips, Autor::TopTwips, c_.editor);
 }

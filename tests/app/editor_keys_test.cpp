@@ -106,7 +106,7 @@ TEST_F(EditorKeysTest, CopyWithNothingSelectedEmptiesTheClipboard) {
 }
 
 TEST_F(EditorKeysTest, CommandRowsRunTheirCommands) {
-    window->setChecked(QStringLiteral("Men_CSS"), false);
+    window->setChecked(Switch::Men_CSS, false);
     select(QStringLiteral("klein"), 0, 5);
     QTest::keyClick(&editor(), Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(editor().wholeText(), QStringLiteral("<small>klein</small>"));
@@ -117,12 +117,12 @@ TEST_F(EditorKeysTest, CommandRowsRunTheirCommands) {
 }
 
 TEST_F(EditorKeysTest, CtrlBRunsTheMenuEntryOnce) {
-    window->setChecked(QStringLiteral("Men_CSS"), true);
+    window->setChecked(Switch::Men_CSS, true);
     select(QStringLiteral("fett"), 0, 4);
     QTest::keyClick(&editor(), Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(editor().wholeText(),
               QStringLiteral("<span style=\"font-weight: bold\">fett</span>"));
-    window->setChecked(QStringLiteral("Men_CSS"), false);
+    window->setChecked(Switch::Men_CSS, false);
     select(QStringLiteral("kursiv"), 0, 6);
     QTest::keyClick(&editor(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(editor().wholeText(), QStringLiteral("<i>kursiv</i>"));
@@ -152,13 +152,13 @@ TEST_F(EditorKeysTest, InsertKeyIsMirroredInThePanel) {
 }
 
 TEST_F(EditorKeysTest, UmlautsBecomeEntitiesWhileTheSwitchIsOn) {
-    window->setChecked(QStringLiteral("Men_Umlaute"), true);
+    window->setChecked(Switch::Men_Umlaute, true);
     select(QStringLiteral("abc"), 0, 3);
     typeText(&editor(), QStringLiteral("ä"));
     EXPECT_EQ(editor().wholeText(), QStringLiteral("&auml;"));
     typeText(&editor(), QStringLiteral("€éß"));
     EXPECT_EQ(editor().wholeText(), QStringLiteral("&auml;&euro;é&szlig;"));
-    window->setChecked(QStringLiteral("Men_Umlaute"), false);
+    window->setChecked(Switch::Men_Umlaute, false);
     typeText(&editor(), QStringLiteral("ü"));
     EXPECT_EQ(editor().wholeText(), QStringLiteral("&auml;&euro;é&szlig;ü"));
 }

@@ -19,7 +19,7 @@ protected:
     }
 
     EditorControl& editor() { return window->editor(); }
-    void setUtf8(bool on) { window->setChecked(QStringLiteral("Men_UTF8"), on); }
+    void setUtf8(bool on) { window->setChecked(Switch::Men_UTF8, on); }
     QString bytePanel() { return window->statusPanels().text(QStringLiteral("Byte")); }
 
     // Opens a file through the Open command, the dialog answered with its path; the

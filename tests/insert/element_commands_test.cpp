@@ -35,7 +35,7 @@ protected:
     }
 
     void check(const CommandCase& c, const std::function<void()>& run) {
-        window->setChecked(QStringLiteral("Men_CSS"), c.css);
+        window->setChecked(Switch::Men_CSS, c.css);
         select(QString::fromUtf8(c.selection));
         run();
         const QString result = QString::fromUtf8(c.result);
@@ -188,13 +188,13 @@ TEST_F(ElementCommandsTest, DropDownButtonsWithoutOwnActionDoNothing) {
 TEST_F(ElementCommandsTest, FontSizeCaptionsFollowTheSwitchWhenTheMenusOpen) {
     QMenu* schrift = window->menu(QStringLiteral("Menu_Schrift"));
     QMenu* sizes = window->toolbar2().dropDown(QStringLiteral("Font_Size"));
-    window->setChecked(QStringLiteral("Men_CSS"), true);
+    window->setChecked(Switch::Men_CSS, true);
     emit schrift->aboutToShow();
     emit sizes->aboutToShow();
     EXPECT_EQ(window->menuAction(QStringLiteral("M_F1"))->text(), QStringLiteral("xx-&small"));
     EXPECT_EQ(window->menuAction(QStringLiteral("M_F7"))->text(), QStringLiteral("xx-lar&ge"));
     EXPECT_EQ(sizes->actions().at(3)->text(), QStringLiteral("medium"));
-    window->setChecked(QStringLiteral("Men_CSS"), false);
+    window->setChecked(Switch::Men_CSS, false);
     emit schrift->aboutToShow();
     emit sizes->aboutToShow();
     EXPECT_EQ(window->menuAction(QStringLiteral("M_F1"))->text(), QStringLiteral("&1"));

@@ -52,7 +52,7 @@ TEST_F(PreviewTabTest, TheBrowserIsCreatedWhenThePreviewIsFirstShown) {
 }
 
 TEST_F(PreviewTabTest, DocumentNamesChooseThePreviewFile) {
-    window->setChecked(QStringLiteral("Men_Voransicht_sofort_loeschen"), false);
+    window->setChecked(Switch::Men_Voransicht_sofort_loeschen, false);
     const struct {
         const char* document;
         const char* preview;
@@ -70,8 +70,8 @@ TEST_F(PreviewTabTest, DocumentNamesChooseThePreviewFile) {
 }
 
 TEST_F(PreviewTabTest, Utf8SwitchWritesReferencesOnlyIntoHtmlPreviews) {
-    window->setChecked(QStringLiteral("Men_Voransicht_sofort_loeschen"), false);
-    window->setChecked(QStringLiteral("Men_UTF8"), true);
+    window->setChecked(Switch::Men_Voransicht_sofort_loeschen, false);
+    window->setChecked(Switch::Men_UTF8, true);
     window->editor().setWholeText(QStringLiteral("ä €"));
     showPreview();
     EXPECT_EQ(readBytes(workPath("temp-00.htm")), QByteArray("&#228; &#128;\r\n"));
@@ -90,7 +90,7 @@ TEST_F(PreviewTabTest, LoadedPreviewTakesTheFocusAndIsDeletedWhileTheSwitchIsOn)
     EXPECT_FALSE(QFileInfo::exists(workPath("temp-00.htm")));
     EXPECT_FALSE(QFileInfo::exists(workPath("temp-00.txt")));
     showEditor();
-    window->setChecked(QStringLiteral("Men_Voransicht_sofort_loeschen"), false);
+    window->setChecked(Switch::Men_Voransicht_sofort_loeschen, false);
     showPreview();
     browser->finishLoad();
     EXPECT_TRUE(QFileInfo::exists(workPath("temp-00.htm")));

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(DefaultPageTest, TheBuiltInSkeletonReplacesTheSelection) {
-    window->setChecked(QStringLiteral("Men_UTF8"), true);
+    window->setChecked(Switch::Men_UTF8, true);
     editor().setWholeText(QStringLiteral("[alt]"));
     editor().setSelStart(1);
     editor().setSelLength(3);
@@ -126,7 +126,7 @@ TEST_F(DefaultPageTest, ResetAsksAndDeletes) {
 }
 
 TEST_F(DefaultPageTest, TheTextBoxKeysAndEscape) {
-    window->setChecked(QStringLiteral("Men_Umlaute"), true);
+    window->setChecked(Switch::Men_Umlaute, true);
     openDialog([](Autor& dialog) {
         dialog.show();
         dialog.Text1->setFocus();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "dialogs/dialog_command.h"
+
+// The dialog commands of each menu group, one table per group.
+std::span<const DialogCommand> specialCharacterDialogs();
+
+// Registers the commands of every group's table.
+void registerDialogCommands(const CommandContext& c);

@@ -1,0 +1,90 @@
+#include "dialogs/dialog_form.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QString accessibleText(const QString& caption) {
+    QString text = caption;
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.trimmed();
+}
+
+QLabel* labelFor(QWidget* control, const QString& caption) {
+    auto* label = new QLabel(caption, control->parentWidget());
+    label->setBuddy(control);
+    if (control->accessibleName().isEmpty())
+        control->setAccessibleName(accessibleText(caption));
+    return label;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    return box;
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption) {
+    return named(new QCheckBox(caption, parent), name, caption);
+}
+
+QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption) {
+    return named(new QRadioButton(caption, parent), name, caption);
+}
+
+QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& iconPath,
+                           const QString& whatItDoes) {
+    auto* button = named(new QToolButton(parent), name, whatItDoes);
+    button->setIcon(QIcon(iconPath));
+    button->setToolTip(whatItDoes);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+void addFieldRows(QGridLayout* grid, std::initializer_list<FieldRow> rows) {
+    int row = grid->count() == 0 ? 0 : grid->rowCount();
+    for (const FieldRow& field : rows) {
+        grid->addWidget(labelFor(field.control, field.caption), row, 0);
+        grid->addWidget(field.control, row, 1);
+        if (field.beside)
+            grid->addWidget(field.beside, row, 2);
+        ++row;
+    }
+}
+
+QGroupBox* optionFrame(QWidget* parent, const QString& caption,
+                       std::span<const OptionChoice> choices) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setAccessibleName(accessibleText(caption));
+    auto* column = new QVBoxLayout(frame);
+    for (const OptionChoice& choice : choices)
+        column->addWidget(optionButton(frame, QString::fromLatin1(choice.name),
+                                       QString::fromUtf8(choice.caption)));
+    checkIndex(frame, 0);
+    return frame;
+}
+
+int checkedIndex(const QGroupBox* frame) {
+    const QList<QRadioButton*> buttons = frame->findChildren<QRadioButton*>();
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->isChecked())
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void checkIndex(QGroupBox* frame, int index) {
+    const QList<QRadioButton*> buttons = frame->findChildren<QRadioButton*>();
+    if (index >= 0 && index < buttons.size())
+        buttons[index]->setChecked(true);
+}

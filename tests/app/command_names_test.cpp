@@ -1,0 +1,44 @@
+#include "app/menu_table.h"
+#include "editor/command_registry.h"
+#include "not_yet_built.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The entries of the menu table that run a command: named, not separators, and not
+// the parents of a submenu.
+QStringList leafEntries() {
+    QStringList names;
+    const auto rows = menuTable();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const MenuRow& row = rows[i];
+        const bool separator = !row.name || QLatin1String(row.caption) == QLatin1String("-");
+        const bool parent = i + 1 < rows.size() && rows[i + 1].level == row.level + 1;
+        if (row.level > 0 && !separator && !parent)
+            names << QString::fromLatin1(row.name);
+    }
+    return names;
+}
+
+} // namespace
+
+class CommandNamesTest : public WindowFixture {};
+
+TEST_F(CommandNamesTest, EveryMenuEntryHasAHandler) {
+    startWindow();
+    QStringList missing;
+    for (const QString& name : leafEntries()) {
+        if (!window->commands().contains(name) && !notYetBuiltEntries.count(name))
+            missing << name;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(CommandNamesTest, TheNotYetBuiltListNamesOnlyMenuEntriesWithoutHandlers) {
+    startWindow();
+    const QStringList entries = leafEntries();
+    for (const QString& name : notYetBuiltEntries) {
+        EXPECT_TRUE(entries.contains(name)) << name.toStdString();
+        EXPECT_FALSE(window->commands().contains(name)) << name.toStdString();
+    }
+}

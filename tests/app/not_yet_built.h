@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <set>
+
+// Menu entries and toolbar keys whose dialogs are not built yet; running them would
+// name a command that does not exist. Each dialog issue empties its part.
+inline const std::set<QString> notYetBuiltEntries = {
+    // headline, rule, font, colour, page-level dialogs, about box
+    QStringLiteral("Men_Farbe_einfuegen"),
+    QStringLiteral("Men_BODY"),
+    QStringLiteral("Men_META"),
+    QStringLiteral("M_Externes_Stylesheet"),
+    QStringLiteral("M_Externes_Script"),
+    QStringLiteral("Men_Headline"),
+    QStringLiteral("Men_HR"),
+    QStringLiteral("Men_Font_Color"),
+    QStringLiteral("Men_Schrift"),
+    QStringLiteral("Men_Info"),
+    // links, anchors, mail links, images
+    QStringLiteral("Men_Seite"),
+    QStringLiteral("Men_Bild"),
+    QStringLiteral("Men_Anker_setzen"),
+    QStringLiteral("Men_MailTo"),
+    // tables and frames
+    QStringLiteral("Men_Tabelle"),
+    QStringLiteral("Men_Tabellenzeile"),
+    QStringLiteral("Men_Tabellenzelle"),
+    QStringLiteral("Men_Frameset"),
+    QStringLiteral("Men_Frame"),
+    QStringLiteral("Men_Standardframe"),
+    QStringLiteral("Men_IFrame"),
+    // forms
+    QStringLiteral("Men_Form"),
+    QStringLiteral("Men_Label"),
+    QStringLiteral("Men_Text"),
+    QStringLiteral("Men_Textarea"),
+    QStringLiteral("Men_Number"),
+    QStringLiteral("MEN_DateTime"),
+    QStringLiteral("Men_Color"),
+    QStringLiteral("Men_File"),
+    QStringLiteral("Men_Hidden"),
+    QStringLiteral("Men_Radio"),
+    QStringLiteral("Men_Checkbox"),
+    QStringLiteral("Men_Select"),
+    QStringLiteral("Men_Option"),
+    QStringLiteral("Men_OptGroup"),
+    QStringLiteral("Men_Submit_Reset"),
+    QStringLiteral("Men_Image"),
+    QStringLiteral("Men_Button"),
+    QStringLiteral("Men_Button_neu"),
+    // element reference
+    QStringLiteral("Men_Befehle"),
+};
+
+inline const std::set<QString> notYetBuiltToolbarKeys = {
+    QStringLiteral("Headline"),   QStringLiteral("HR"),      QStringLiteral("Font"),
+    QStringLiteral("Font_Color"), QStringLiteral("Tabelle"), QStringLiteral("Tabelle1"),
+    QStringLiteral("Zeile1"),     QStringLiteral("Zelle1"),  QStringLiteral("Link"),
+    QStringLiteral("Bild"),       QStringLiteral("Anker"),   QStringLiteral("Mailto"),
+    QStringLiteral("Hilfe"),
+};
