@@ -1,7 +1,6 @@
 #include "dialogs/browse.h"
 
 #include "codec/blanks.h"
-#include "dialogs/program_browse.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,9 +20,8 @@ QString proposedBrowser() {
     return opener.isEmpty() ? QStringLiteral("xdg-open") : opener;
 }
 
-Browse::Browse(Host& host, const QString& browserPath, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Browse"), QStringLiteral("Browser auswählen"), parent),
-      host_(host) {
+Browse::Browse(const Input& input, QWidget* parent)
+    : TessilorDialog(QStringLiteral("Browse"), QStringLiteral("Browser auswählen"), parent) {
     auto* grid = new QGridLayout(this);
     auto* label1 = new QLabel(QStringLiteral("Pfad und Dateiname des HTML-Browsers"), this);
     label1->setObjectName(QStringLiteral("Bezeichnung1"));
@@ -50,16 +48,16 @@ Browse::Browse(Host& host, const QString& browserPath, QWidget* parent)
     buttons->addWidget(Bef_Abbrechen);
     grid->addLayout(buttons, 3, 0, 1, 2);
 
-    const QString path = trimBlanks(browserPath);
+    const QString path = trimBlanks(input.browserPath);
     TXT_Browser->setText(path.isEmpty() ? proposedBrowser() : path);
-    connect(Bef_Suchen, &QPushButton::clicked, this, [this] {
-        if (const auto chosen = browseForProgram(host_))
+    connect(Bef_Suchen, &QPushButton::clicked, this, [this, browse = input.browseForProgram] {
+        if (const auto chosen = browse())
             TXT_Browser->setText(*chosen);
         TXT_Browser->setFocus();
     });
     setFixedSize(sizeHint());
 }
 
-QString Browse::browserPath() const {
-    return trimBlanks(TXT_Browser->text());
+Browse::Result Browse::result() const {
+    return {trimBlanks(TXT_Browser->text())};
 }

@@ -10,11 +10,10 @@
 #include <QPushButton>
 #include <QStyle>
 
-WeitereBrowser::WeitereBrowser(Host& host, const settings::FurtherBrowsers& browsers,
-                               QWidget* parent)
+WeitereBrowser::WeitereBrowser(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("WeitereBrowser"), QStringLiteral("Weitere Browser wählen"),
-                     parent),
-      host_(host) {
+                     parent) {
+    const settings::FurtherBrowsers& browsers = input.browsers;
     auto* grid = new QGridLayout(this);
     const struct {
         const char* name;
@@ -50,13 +49,14 @@ WeitereBrowser::WeitereBrowser(Host& host, const settings::FurtherBrowsers& brow
         grid->addWidget(TXT_Eintrag[row], row + 2, 0);
         grid->addWidget(TXT_Browser[row], row + 2, 1);
         grid->addWidget(Bef_Suchen[row], row + 2, 2);
-        connect(Bef_Suchen[row], &QPushButton::clicked, this, [this, row] {
-            if (const auto chosen = browseForProgram(host_)) {
-                TXT_Browser[row]->setText(*chosen);
-                TXT_Eintrag[row]->setText(programCaption(*chosen));
-            }
-            TXT_Browser[row]->setFocus();
-        });
+        connect(Bef_Suchen[row], &QPushButton::clicked, this,
+                [this, row, browse = input.browseForProgram] {
+                    if (const auto chosen = browse()) {
+                        TXT_Browser[row]->setText(*chosen);
+                        TXT_Eintrag[row]->setText(programCaption(*chosen));
+                    }
+                    TXT_Browser[row]->setFocus();
+                });
     }
     made[1]->setBuddy(TXT_Eintrag[0]);
     made[2]->setBuddy(TXT_Browser[0]);
@@ -70,9 +70,10 @@ WeitereBrowser::WeitereBrowser(Host& host, const settings::FurtherBrowsers& brow
     setFixedSize(sizeHint());
 }
 
-settings::FurtherBrowsers WeitereBrowser::browsers() const {
-    settings::FurtherBrowsers result;
+WeitereBrowser::Result WeitereBrowser::result() const {
+    Result chosen;
     for (int row = 0; row < 5; ++row)
-        result[row] = {trimBlanks(TXT_Eintrag[row]->text()), trimBlanks(TXT_Browser[row]->text())};
-    return result;
+        chosen.browsers[row] = {trimBlanks(TXT_Eintrag[row]->text()),
+                                trimBlanks(TXT_Browser[row]->text())};
+    return chosen;
 }
