@@ -3,8 +3,9 @@
 #include <QString>
 #include <set>
 
-// Menu entries and toolbar keys whose dialogs are not built yet; running them would
-// name a command that does not exist. Each dialog issue empties its part.
+// Commands of menu entries and toolbar buttons whose dialogs are not built yet;
+// running them would name a command that does not exist. Each dialog issue empties
+// its part.
 inline const std::set<QString> notYetBuiltEntries = {
     // headline, rule, font, colour, page-level dialogs, about box
     QStringLiteral("Men_Farbe_einfuegen"),
@@ -51,12 +52,4 @@ inline const std::set<QString> notYetBuiltEntries = {
     QStringLiteral("Men_Button_neu"),
     // element reference
     QStringLiteral("Men_Befehle"),
-};
-
-inline const std::set<QString> notYetBuiltToolbarKeys = {
-    QStringLiteral("Headline"),   QStringLiteral("HR"),      QStringLiteral("Font"),
-    QStringLiteral("Font_Color"), QStringLiteral("Tabelle"), QStringLiteral("Tabelle1"),
-    QStringLiteral("Zeile1"),     QStringLiteral("Zelle1"),  QStringLiteral("Link"),
-    QStringLiteral("Bild"),       QStringLiteral("Anker"),   QStringLiteral("Mailto"),
-    QStringLiteral("Hilfe"),
 };
