@@ -1,6 +1,7 @@
 #include "dialogs/browse.h"
 
 #include "codec/blanks.h"
+#include "dialogs/dialog_form.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStyle>
 
 QString proposedBrowser() {
     for (const char* name : {"firefox", "chromium", "google-chrome"}) {
@@ -31,11 +31,7 @@ Browse::Browse(const Input& input, QWidget* parent)
     TXT_Browser->setObjectName(QStringLiteral("TXT_Browser"));
     TXT_Browser->setMinimumWidth(320);
     label2->setBuddy(TXT_Browser);
-    Bef_Suchen = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this);
-    Bef_Suchen->setObjectName(QStringLiteral("Bef_Suchen"));
-    Bef_Suchen->setAccessibleName(QStringLiteral("Browser suchen"));
-    Bef_Suchen->setToolTip(QStringLiteral("Browser suchen"));
-    Bef_Suchen->setAutoDefault(false);
+    Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Browser suchen"));
     Bef_OK = createOkButton();
     Bef_Abbrechen = createCancelButton();
     grid->addWidget(label1, 0, 0, 1, 2);

@@ -1,6 +1,7 @@
 #include "dialogs/weitere_browser.h"
 
 #include "codec/blanks.h"
+#include "dialogs/dialog_form.h"
 #include "dialogs/program_browse.h"
 
 #include <QGridLayout>
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 WeitereBrowser::WeitereBrowser(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("WeitereBrowser"), QStringLiteral("Weitere Browser wählen"),
@@ -40,12 +40,8 @@ WeitereBrowser::WeitereBrowser(const Input& input, QWidget* parent)
         TXT_Browser[row]->setObjectName(QStringLiteral("TXT_Browser") + number);
         TXT_Browser[row]->setAccessibleName(QStringLiteral("Pfad des Browsers ") + number);
         TXT_Browser[row]->setMinimumWidth(280);
-        Bef_Suchen[row] =
-            new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this);
-        Bef_Suchen[row]->setObjectName(QStringLiteral("Bef_Suchen") + number);
-        Bef_Suchen[row]->setAccessibleName(QStringLiteral("Browser suchen ") + number);
-        Bef_Suchen[row]->setToolTip(QStringLiteral("Browser suchen"));
-        Bef_Suchen[row]->setAutoDefault(false);
+        Bef_Suchen[row] = browseButton(this, QStringLiteral("Bef_Suchen") + number,
+                                       QStringLiteral("Browser suchen ") + number);
         grid->addWidget(TXT_Eintrag[row], row + 2, 0);
         grid->addWidget(TXT_Browser[row], row + 2, 1);
         grid->addWidget(Bef_Suchen[row], row + 2, 2);
