@@ -47,7 +47,6 @@ static void registerResources() {
 
 namespace {
 
-const QString untitledCaption = QStringLiteral("Tessilor - (noname.htm)");
 const QString editorTabCaption = QStringLiteral(" Editor       ");
 const QString previewTabCaption = QStringLiteral(" Voransicht ");
 
@@ -119,7 +118,9 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
     previewTab_ =
         std::make_unique<PreviewTab>(context, *previewPage_, platform_.makePreviewBrowser);
     launchers_ =
-        std::make_unique<Launchers>(context, [this] { documentFiles_->Datei_speichern(); });
+        std::make_unique<Launchers>(context, [this](const QString& title, const QString& question) {
+            return documentFiles_->saveChangesFirst(title, question);
+        });
     searchCommands_ = std::make_unique<SearchCommands>(context);
     printCommands_ = std::make_unique<PrintCommands>(context, platform_.printer);
     defaultPageCommands_ = std::make_unique<DefaultPageCommands>(context);
@@ -274,6 +275,9 @@ void Tessilor::showMenuEntry(const QString& menuEntry, bool visible, const QStri
 }
 
 void Tessilor::startUp(const QString& commandLine) {
+    // A relative path on the command line names a file of the folder the program was
+    // started in, not of the folder dir.ini restores.
+    const QString startFolder = QDir::currentPath();
     Verzeichnis_lesen();
     launchers_->Browser_ini_lesen();
     startUpGroupA();
@@ -281,31 +285,34 @@ void Tessilor::startUp(const QString& commandLine) {
     optionCommands_->readEditorSwitches();
     optionCommands_->readEditorFont();
     if (!trimBlanks(commandLine).isEmpty())
-        documentFiles_->Datei_laden_Befehlszeile(trimBlanks(commandLine));
+        documentFiles_->Datei_laden_Befehlszeile(trimBlanks(commandLine), startFolder);
 }
 
 void Tessilor::Verzeichnis_lesen() {
     global_.Programmpfad = programFolder();
-    const QStringList lines =
-        settings::readLines(global_.Programmpfad + QStringLiteral("dir.ini"), 1);
-    if (!lines.isEmpty() && !trimBlanks(lines[0]).isEmpty())
-        QDir::setCurrent(trimBlanks(lines[0]));
+    const QString folder =
+        settings::readWorkingFolder(global_.Programmpfad + QStringLiteral("dir.ini"));
+    if (!folder.isEmpty())
+        QDir::setCurrent(folder);
 }
 
 void Tessilor::Verzeichnis_speichern() {
-    const QString folder = withTrailingSeparator(QDir::currentPath());
+    const QString current = existingCurrentFolder();
+    if (current.isEmpty())
+        return;
+    const QString folder = withTrailingSeparator(current);
     // Floppy drives are not remembered.
     const QString drive = folder.left(2).toLower();
     if (drive == QLatin1String("a:") || drive == QLatin1String("b:"))
         return;
     if (const auto failure =
-            settings::writeLines(global_.Programmpfad + QStringLiteral("dir.ini"), {folder}))
+            settings::writeWorkingFolder(global_.Programmpfad + QStringLiteral("dir.ini"), folder))
         showStandardError(platform_.host, *failure);
 }
 
 void Tessilor::readWindowPlacement() {
-    const settings::StoredPlacement stored = settings::parsePlacement(
-        settings::readLines(global_.Programmpfad + QStringLiteral("Fenster.ini"), 5));
+    const settings::StoredPlacement stored =
+        settings::readPlacement(global_.Programmpfad + QStringLiteral("Fenster.ini"));
     if (stored.maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
     else if (stored.normal)
@@ -324,8 +331,7 @@ void Tessilor::Fenster_speichern() {
     placement.top = pixelsToTwips(normal.y(), d);
     placement.width = pixelsToTwips(normal.width(), d);
     placement.height = pixelsToTwips(normal.height(), d);
-    settings::writeLines(global_.Programmpfad + QStringLiteral("Fenster.ini"),
-                         settings::placementLines(placement));
+    settings::writePlacement(global_.Programmpfad + QStringLiteral("Fenster.ini"), placement);
 }
 
 void Tessilor::startUpGroupA() {
@@ -400,22 +406,8 @@ void Tessilor::focusEditorIfInFront() {
 }
 
 bool Tessilor::confirmClosing(const QString& questionTitle) {
-    if (global_.modified()) {
-        const MessageAnswer answer = platform_.host.message(
-            MessageIcon::Question, MessageButtons::YesNoCancel, questionTitle,
-            QStringLiteral("Text wurde geändert ohne zu speichern!\rMöchten Sie jetzt speichern?"));
-        if (answer == MessageAnswer::Cancel) {
-            Text1->setFocus();
-            return false;
-        }
-        if (answer == MessageAnswer::Yes)
-            documentFiles_->Datei_speichern();
-    }
-    if (global_.Abgebrochen == 1) {
-        global_.Abgebrochen = 0;
-        Text1->setFocus();
+    if (!documentFiles_->saveChangesFirst(questionTitle))
         return false;
-    }
     deletePreviewFiles();
     Verzeichnis_speichern();
     Fenster_speichern();

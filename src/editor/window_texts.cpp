@@ -36,3 +36,11 @@ QString withTrailingSeparator(const QString& folder) {
     const QString native = QDir::toNativeSeparators(folder);
     return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
 }
+
+QString documentCaption(const QString& fileName) {
+    return captionPrefix + fileName;
+}
+
+QString captionAfterSave(const QString& caption) {
+    return caption == untitledCaption ? savedUntitledCaption : caption;
+}

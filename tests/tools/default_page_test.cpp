@@ -147,3 +147,30 @@ TEST_F(DefaultPageTest, NoBreakSpacesSurviveTheDialog) {
     EXPECT_EQ(readBytes(homePath("Standard.htm")), QByteArray("a\xA0"
                                                               "b\r\n"));
 }
+
+TEST_F(DefaultPageTest, CharactersOutsideTheCodePageSurviveStandardHtm) {
+    const struct {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {QStringLiteral("Grüße"), QByteArray("Gr\xFC\xDF"
+                                             "e\r\n")},
+        {QStringLiteral("Test → neu"), QByteArray("Test \xE2\x86\x92 neu\r\n")},
+    };
+    for (const auto& c : cases) {
+        openDialog([&c](Autor& dialog) {
+            dialog.Text1->setPlainText(c.text);
+            dialog.Bef_Speichern->click();
+        });
+        EXPECT_EQ(readBytes(homePath("Standard.htm")), c.bytes);
+        editor().setWholeText(QString());
+        insertPage();
+        EXPECT_EQ(editor().wholeText(), c.text + QStringLiteral("\r\n"));
+        QString shown;
+        openDialog([&shown](Autor& dialog) {
+            shown = dialog.Text1->toPlainText();
+            dialog.Bef_Abbrechen->click();
+        });
+        EXPECT_EQ(shown, c.text);
+    }
+}
