@@ -1,0 +1,58 @@
+#include "dialogs/hilfe.h"
+
+#include "tools/reference_pages.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr int Columns = 4;
+constexpr int RowsShown = 26;
+
+} // namespace
+
+Hilfe::Hilfe(const QStringList& topics, QWidget* parent)
+    : TessilorDialog(QStringLiteral("Hilfe"), QStringLiteral("Hilfe: HTML-Elemente"), parent) {
+    Liste1 = new QListWidget(this);
+    Liste1->setObjectName(QStringLiteral("Liste1"));
+    Liste1->setAccessibleName(QStringLiteral("HTML-Elemente"));
+    QFont listFont(QStringLiteral("Arial"));
+    listFont.setPointSizeF(9);
+    Liste1->setFont(listFont);
+    Liste1->setFlow(QListView::TopToBottom);
+    Liste1->setWrapping(true);
+    Liste1->setUniformItemSizes(true);
+    Liste1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Liste1->addItems(sortedTopics(topics));
+    const QFontMetrics metrics(listFont);
+    int widest = 0;
+    for (const QString& topic : topics)
+        widest = std::max(widest, metrics.horizontalAdvance(topic));
+    const QSize cell(widest + metrics.averageCharWidth() * 4, metrics.height() + 2);
+    Liste1->setGridSize(cell);
+    const int frame = 2 * Liste1->frameWidth() + 4;
+    Liste1->setFixedSize(cell.width() * Columns + frame, cell.height() * RowsShown + frame);
+
+    Bef_OK = createOkButton(false);
+    Bef_Abbrechen = createCancelButton();
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Liste1, 0, 0, 1, 3);
+    layout->setColumnStretch(0, 1);
+    layout->addWidget(Bef_OK, 1, 1);
+    layout->addWidget(Bef_Abbrechen, 1, 2);
+    setTabOrder(Liste1, Bef_OK);
+    setTabOrder(Bef_OK, Bef_Abbrechen);
+    connect(Bef_OK, &QPushButton::clicked, this, &Hilfe::choose);
+    connect(Liste1, &QListWidget::itemDoubleClicked, this, &Hilfe::choose);
+    setFixedSize(sizeHint());
+}
+
+void Hilfe::choose() {
+    const QList<QListWidgetItem*> selected = Liste1->selectedItems();
+    emit topicChosen(selected.isEmpty() ? QString() : selected.first()->text());
+    Liste1->setFocus();
+}
