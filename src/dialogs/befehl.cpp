@@ -1,7 +1,5 @@
 #include "dialogs/befehl.h"
 
-#include "tools/reference_pages.h"
-
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
@@ -44,11 +42,11 @@ QLabel* blockLabel(const BlockLabel& block, const QString& text, QWidget* parent
 
 } // namespace
 
-Befehl::Befehl(const ReferencePage& page, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Befehl"), page.title, parent) {
-    Bez_Syntax = blockLabel(blocks[0], page.syntax, this);
-    Bez_Funktion = blockLabel(blocks[1], page.description, this);
-    Bez_Attrib = blockLabel(blocks[2], page.attributes, this);
+Befehl::Befehl(const Input& input, QWidget* parent)
+    : TessilorDialog(QStringLiteral("Befehl"), input.page.title, parent) {
+    Bez_Syntax = blockLabel(blocks[0], input.page.syntax, this);
+    Bez_Funktion = blockLabel(blocks[1], input.page.description, this);
+    Bez_Attrib = blockLabel(blocks[2], input.page.attributes, this);
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setPointSizeF(9);
     const int width = QFontMetrics(fixed).horizontalAdvance(QString(LineWidthChars, u'M'));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "dialogs/dialog_protocol.h"
+#include "tools/reference_pages.h"
 
 class QLabel;
-struct ReferencePage;
 
 // One page of the element reference: the title as caption, then syntax,
 // description and attributes. Enter and Esc close it.
@@ -11,7 +11,11 @@ class Befehl : public TessilorDialog {
     Q_OBJECT
 
 public:
-    explicit Befehl(const ReferencePage& page, QWidget* parent = nullptr);
+    struct Input {
+        ReferencePage page;
+    };
+
+    explicit Befehl(const Input& input, QWidget* parent = nullptr);
 
     QLabel* Bez_Syntax;
     QLabel* Bez_Funktion;

@@ -15,7 +15,7 @@ constexpr int RowsShown = 26;
 
 } // namespace
 
-Hilfe::Hilfe(const QStringList& topics, QWidget* parent)
+Hilfe::Hilfe(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("Hilfe"), QStringLiteral("Hilfe: HTML-Elemente"), parent) {
     Liste1 = new QListWidget(this);
     Liste1->setObjectName(QStringLiteral("Liste1"));
@@ -27,10 +27,10 @@ Hilfe::Hilfe(const QStringList& topics, QWidget* parent)
     Liste1->setWrapping(true);
     Liste1->setUniformItemSizes(true);
     Liste1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Liste1->addItems(sortedTopics(topics));
+    Liste1->addItems(sortedTopics(input.topics));
     const QFontMetrics metrics(listFont);
     int widest = 0;
-    for (const QString& topic : topics)
+    for (const QString& topic : input.topics)
         widest = std::max(widest, metrics.horizontalAdvance(topic));
     const QSize cell(widest + metrics.averageCharWidth() * 4, metrics.height() + 2);
     Liste1->setGridSize(cell);

@@ -10,7 +10,11 @@ class Hilfe : public TessilorDialog {
     Q_OBJECT
 
 public:
-    explicit Hilfe(const QStringList& topics, QWidget* parent = nullptr);
+    struct Input {
+        QStringList topics; // in any order; the list sorts them
+    };
+
+    explicit Hilfe(const Input& input, QWidget* parent = nullptr);
 
     QListWidget* Liste1;
     QPushButton* Bef_OK;

@@ -69,7 +69,7 @@ bool ReferenceCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ReferenceCommands::Men_Befehle() {
-    Hilfe dialog(book().topics(), &c_.window);
+    Hilfe dialog({book().topics()}, &c_.window);
     connect(&dialog, &Hilfe::topicChosen, this, [this, &dialog](const QString& topic) {
         if (topic.isEmpty())
             c_.host.message(MessageIcon::Warning, MessageButtons::Ok, QStringLiteral("Hilfe"),
@@ -85,7 +85,7 @@ void ReferenceCommands::showTopic(const QString& topic, QWidget& parent, QWidget
     const auto page = book().page(c_.global.Hilfe_Thema);
     if (!page)
         return;
-    Befehl window(*page, &parent);
+    Befehl window({*page}, &parent);
     connect(&window, &Befehl::printRequested, this,
             [this, &window, &page] { printPage(*page, window); });
     runCentredDialog(c_.host, window, focusAfter);
