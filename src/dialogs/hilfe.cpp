@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int Columns = 4;
-constexpr int RowsShown = 26;
 
 } // namespace
 
@@ -34,8 +33,11 @@ Hilfe::Hilfe(const Input& input, QWidget* parent)
         widest = std::max(widest, metrics.horizontalAdvance(topic));
     const QSize cell(widest + metrics.averageCharWidth() * 4, metrics.height() + 2);
     Liste1->setGridSize(cell);
-    const int frame = 2 * Liste1->frameWidth() + 4;
-    Liste1->setFixedSize(cell.width() * Columns + frame, cell.height() * RowsShown + frame);
+    // Every topic fits into the four columns, with a row to spare.
+    const int rows = int(input.topics.size() + Columns - 1) / Columns + 1;
+    const int frame = 2 * Liste1->frameWidth();
+    Liste1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Liste1->setFixedSize(cell.width() * Columns + frame, cell.height() * rows + frame);
 
     Bef_OK = createOkButton(false);
     Bef_Abbrechen = createCancelButton();
