@@ -92,14 +92,10 @@ void ReferenceCommands::showTopic(const QString& topic, QWidget& parent, QWidget
 }
 
 void ReferenceCommands::printPage(const ReferencePage& page, Befehl& window) {
-    Drucken dialog(
-        c_.global, false, [this] { printing_.chooseSetup(); }, &window);
-    const bool confirmed = runCentredDialog(c_.host, dialog, *window.Bef_OK);
-    if (!confirmed || c_.global.Abgebrochen == 1) {
-        c_.global.Abgebrochen = 0;
-        window.Bef_OK->setFocus();
+    Drucken dialog({false, [this] { printing_.chooseSetup(); }}, &window);
+    if (!runCentredDialog(c_.host, dialog, *window.Bef_OK))
         return;
-    }
+    c_.global.Kopien = dialog.result().copies;
     printCopies(page);
     window.Bef_OK->setFocus();
 }
