@@ -24,6 +24,7 @@
 #include "tools/default_page_commands.h"
 #include "tools/launchers.h"
 #include "tools/print_commands.h"
+#include "tools/reference_commands.h"
 #include "tools/search_commands.h"
 
 #include <QApplication>
@@ -123,10 +124,13 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
         });
     searchCommands_ = std::make_unique<SearchCommands>(context);
     printCommands_ = std::make_unique<PrintCommands>(context, platform_.printer);
+    referenceCommands_ =
+        std::make_unique<ReferenceCommands>(context, platform_.printer, *printCommands_);
     defaultPageCommands_ = std::make_unique<DefaultPageCommands>(context);
     registerCommands();
     connectMenuHooks();
     editorKeys_->attach();
+    referenceCommands_->attach();
 
     connect(Text1, &EditorControl::changed, this, [this] { global_.setModified(true); });
 }
@@ -174,6 +178,7 @@ void Tessilor::registerCommands() {
     launchers_->registerCommands();
     searchCommands_->registerCommands();
     printCommands_->registerCommands();
+    referenceCommands_->registerCommands();
     defaultPageCommands_->registerCommands();
     commands_->add(QStringLiteral("Men_Voransicht"),
                    [this] { SSTab->setCurrentIndex(previewInFront() ? 0 : 1); });

@@ -16,6 +16,7 @@ class EditorKeys;
 class DefaultPageCommands;
 class Launchers;
 class PrintCommands;
+class ReferenceCommands;
 class SearchCommands;
 class OptionCommands;
 class PreviewTab;
@@ -106,6 +107,7 @@ private:
     std::unique_ptr<Launchers> launchers_;
     std::unique_ptr<SearchCommands> searchCommands_;
     std::unique_ptr<PrintCommands> printCommands_;
+    std::unique_ptr<ReferenceCommands> referenceCommands_;
     std::unique_ptr<DefaultPageCommands> defaultPageCommands_;
     std::unique_ptr<EditorKeys> editorKeys_;
     bool closeConfirmed_ = false;

@@ -14,7 +14,8 @@ public:
     ~QtPrinterDevice() override;
 
     std::optional<Failure> begin(const PrinterSetup& setup) override;
-    void setFont(const QString& name, double pointSize) override;
+    void setFont(const QString& name, double pointSize, FontStyle style) override;
+    bool fontInstalled(const QString& name) const override;
     void setLeftOffsetMm(double millimetres) override;
     void printLine(const QString& line) override;
     void newPage() override;

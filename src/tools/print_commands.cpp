@@ -53,7 +53,7 @@ void PrintCommands::printCopies(const QString& text) {
     for (int copy = 0; copy < c_.global.Kopien; ++copy) {
         if (copy > 0)
             printer_.newPage();
-        printer_.setFont(QStringLiteral("Courier New"), 9);
+        printer_.setFont(QStringLiteral("Courier New"), 9, FontStyle{});
         printer_.setLeftOffsetMm(2);
         printer_.printLine(QString());
         for (const QString& line : lines)

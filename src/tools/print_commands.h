@@ -16,9 +16,10 @@ public:
     void Men_Drucken();
     void Men_Drucker_einrichten();
     const PrinterSetup& setup() const { return setup_; }
+    // The printer setup; a confirmed choice holds for the prints that follow.
+    void chooseSetup();
 
 private:
-    void chooseSetup();
     void printCopies(const QString& text);
 
     CommandContext c_;

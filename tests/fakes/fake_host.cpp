@@ -81,8 +81,15 @@ std::optional<Failure> FakePrinterDevice::begin(const PrinterSetup& setup) {
     return beginFailure;
 }
 
-void FakePrinterDevice::setFont(const QString& name, double pointSize) {
-    log << QStringLiteral("font:%1:%2").arg(name).arg(pointSize);
+void FakePrinterDevice::setFont(const QString& name, double pointSize, FontStyle style) {
+    QString entry = QStringLiteral("font:%1:%2").arg(name).arg(pointSize);
+    if (style.bold)
+        entry += QStringLiteral(":bold");
+    if (style.italic)
+        entry += QStringLiteral(":italic");
+    if (style.underline)
+        entry += QStringLiteral(":underline");
+    log << entry;
 }
 
 void FakePrinterDevice::setLeftOffsetMm(double millimetres) {

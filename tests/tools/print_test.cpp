@@ -140,7 +140,7 @@ TEST_F(PrintTest, APdfPrintHoldsTheTextWithLongLinesWrappedAndPagesPerCopy) {
     for (int copy = 0; copy < 2; ++copy) {
         if (copy > 0)
             device.newPage();
-        device.setFont(QStringLiteral("Courier New"), 9);
+        device.setFont(QStringLiteral("Courier New"), 9, FontStyle{});
         device.setLeftOffsetMm(2);
         device.printLine(QString());
         device.printLine(QStringLiteral("<p>Grüße</p>"));
