@@ -44,3 +44,11 @@ QString documentCaption(const QString& fileName) {
 QString captionAfterSave(const QString& caption) {
     return caption == untitledCaption ? savedUntitledCaption : caption;
 }
+
+QString accessibleText(const QString& caption) {
+    QString text = caption;
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.trimmed();
+}

@@ -41,3 +41,7 @@ QString documentCaption(const QString& fileName);
 
 // The caption after a save: the untitled form loses its parentheses.
 QString captionAfterSave(const QString& caption);
+
+// A caption as a screen reader says it: without access-key ampersands ("&&" stays one
+// "&"), trimmed.
+QString accessibleText(const QString& caption);
