@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/edit_commands.h"
+#include "app/editor_context_menu.h"
 #include "app/editor_keys.h"
 #include "app/menu_bar.h"
 #include "app/option_commands.h"
@@ -40,6 +41,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void registerResources() {
@@ -93,9 +95,10 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform), commands_(std::make_unique<CommandRegistry>()) {
     registerResources();
     setObjectName(QStringLiteral("Tessilor"));
+    // No accessible name of its own: screen readers read the caption, which follows the
+    // document.
     setWindowTitle(untitledCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/tessilor.svg")));
-    setAccessibleName(QStringLiteral("Tessilor"));
 
     menus_ = std::make_unique<MenuBar>(menuBar(), *commands_);
     const auto focusEditor = [this] { Text1->setFocus(); };
@@ -188,10 +191,13 @@ void Tessilor::registerCommands() {
 }
 
 void Tessilor::connectMenuHooks() {
-    connect(menus_->menu(QStringLiteral("Menu_Bearbeiten")), &QMenu::aboutToShow, this, [this] {
+    const auto prepareEditEntries = [this] {
         editCommands_->clipboardChanged();
         editCommands_->prepareEditMenu(*menus_);
-    });
+    };
+    connect(menus_->menu(QStringLiteral("Menu_Bearbeiten")), &QMenu::aboutToShow, this,
+            prepareEditEntries);
+    attachEditorContextMenu(*Text1, *menus_, prepareEditEntries);
     // The entries of "&Bearb." follow the state as it changes, not only when the menu
     // opens, so that their shortcuts (Ctrl+F, F3, ...) work from the start.
     editMenuRefresh_ = new QTimer(this);
@@ -327,7 +333,8 @@ void Tessilor::readWindowPlacement() {
 
 void Tessilor::Fenster_speichern() {
     const double d = dpi();
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const QRect inner = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const QRect normal = inner.marginsAdded(outerFrame());
     settings::WindowPlacement placement;
     placement.state = isMaximized()   ? QStringLiteral("2")
                       : isMinimized() ? QStringLiteral("1")
@@ -361,14 +368,43 @@ void Tessilor::startUpGroupA() {
         applyPlacement(rect.left, rect.top, rect.width, rect.height);
     }
     global_.Letzte_Farbe = 8421504;
+    printCommands_->presetOrientation();
     global_.Anwendername = accountUserName();
 }
 
+// Placements are of the outer window, frame included. The frame is known only once
+// the window system has framed the window, so the placement is made again as soon as
+// the frame shows, until the window is moved, resized or maximised.
 void Tessilor::applyPlacement(double left, double top, double width, double height) {
     const double d = dpi();
-    QRect wanted(twipsToPixels(left, d), twipsToPixels(top, d), twipsToPixels(width, d),
-                 twipsToPixels(height, d));
-    setGeometry(placedOnScreen(wanted));
+    const QRect wanted(twipsToPixels(left, d), twipsToPixels(top, d), twipsToPixels(width, d),
+                       twipsToPixels(height, d));
+    placement_ = placedOnScreen(wanted);
+    placeByFrame();
+}
+
+QMargins Tessilor::outerFrame() const {
+    const QWindow* window = windowHandle();
+    return window ? window->frameMargins() : QMargins();
+}
+
+void Tessilor::placeByFrame() {
+    placedWithFrame_ = outerFrame();
+    resize(placement_->size().shrunkBy(placedWithFrame_));
+    move(placement_->topLeft());
+}
+
+void Tessilor::keepPlacementWhenFramed() {
+    if (!placement_)
+        return;
+    if (windowState() != Qt::WindowNoState) {
+        placement_.reset();
+        return;
+    }
+    if (outerFrame() != placedWithFrame_)
+        placeByFrame();
+    else if (isVisible() && frameGeometry() != *placement_)
+        placement_.reset();
 }
 
 void Tessilor::applyLayout() {
@@ -390,11 +426,18 @@ void Tessilor::applyLayout() {
 
 void Tessilor::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    keepPlacementWhenFramed();
     applyLayout();
+}
+
+void Tessilor::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    keepPlacementWhenFramed();
 }
 
 void Tessilor::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    keepPlacementWhenFramed();
     applyLayout();
     focusEditorIfInFront();
 }

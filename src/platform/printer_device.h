@@ -24,4 +24,6 @@ public:
     virtual std::optional<Failure> end() = 0;
     // Whether a printer can be reached at all.
     virtual bool available() const = 0;
+    // The page orientation the default printer is set to; empty without a printer.
+    virtual std::optional<bool> defaultPrinterLandscape() const = 0;
 };

@@ -17,6 +17,14 @@ bool QtPrinterDevice::available() const {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
+std::optional<bool> QtPrinterDevice::defaultPrinterLandscape() const {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return std::nullopt;
+    const QPrinter printer(info);
+    return printer.pageLayout().orientation() == QPageLayout::Landscape;
+}
+
 std::optional<Failure> QtPrinterDevice::begin(const PrinterSetup& setup) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!setup.outputFile.isEmpty()) {

@@ -21,6 +21,7 @@ public:
     void newPage() override;
     std::optional<Failure> end() override;
     bool available() const override;
+    std::optional<bool> defaultPrinterLandscape() const override;
 
 private:
     void drawWrapped(const QString& line);

@@ -14,6 +14,10 @@ void PrintCommands::registerCommands() {
     c_.commands.add(QStringLiteral("Men_Drucker_einrichten"), [this] { Men_Drucker_einrichten(); });
 }
 
+void PrintCommands::presetOrientation() {
+    setup_.landscape = printer_.defaultPrinterLandscape().value_or(false);
+}
+
 void PrintCommands::chooseSetup() {
     if (const auto chosen = c_.host.printSetup(setup_))
         setup_ = *chosen;

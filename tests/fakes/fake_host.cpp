@@ -2,7 +2,7 @@
 
 MessageAnswer FakeHost::message(MessageIcon icon, MessageButtons buttons, const QString& title,
                                 const QString& text) {
-    messages.push_back({icon, buttons, title, text});
+    messages.push_back({icon, buttons, title, text, busyDepth});
     if (!answers.empty()) {
         const MessageAnswer answer = answers.front();
         answers.pop_front();

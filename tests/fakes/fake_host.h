@@ -20,6 +20,7 @@ struct RecordedMessage {
     MessageButtons buttons;
     QString title;
     QString text;
+    int busyDepth = 0; // of the pointer while the message shows
 };
 
 class FakeHost : public Host {
@@ -82,6 +83,8 @@ public:
     void newPage() override;
     std::optional<Failure> end() override;
     bool available() const override { return printerAvailable; }
+    std::optional<bool> defaultPrinterLandscape() const override { return defaultLandscape; }
+    std::optional<bool> defaultLandscape = false; // empty: no default printer
 };
 
 class FakePreviewBrowser : public PreviewBrowser {

@@ -134,15 +134,20 @@ TEST_F(SettingsTest, StoredPlacementIsUsedAndKeptOnScreen) {
     writeBytes(homePath("Fenster.ini"), "0\r\n1440\r\n1440\r\n9000\r\n6000\r\n");
     startWindow();
     const double dpi = window->logicalDpiX();
-    EXPECT_EQ(window->geometry(), QRect(qRound(dpi), qRound(dpi), qRound(9000 * dpi / 1440),
-                                        qRound(6000 * dpi / 1440)));
+    // The stored rectangle is the outer window, frame included.
+    EXPECT_EQ(window->frameGeometry(), QRect(qRound(dpi), qRound(dpi), qRound(9000 * dpi / 1440),
+                                             qRound(6000 * dpi / 1440)));
+    EXPECT_NE(window->geometry(), window->frameGeometry());
+    ASSERT_TRUE(window->close());
+    EXPECT_EQ(readBytes(homePath("Fenster.ini")),
+              QByteArray("0\r\n1440\r\n1440\r\n9000\r\n6000\r\n"));
     window.reset();
     writeBytes(homePath("Fenster.ini"), "0\r\n-900000\r\n99999999\r\n20\r\n-5\r\n");
     startWindow();
     const QRect screen = window->screen()->availableGeometry();
     EXPECT_TRUE(screen.intersects(window->geometry()));
-    EXPECT_GE(window->width(), 320);
-    EXPECT_GE(window->height(), 240);
+    EXPECT_GE(window->frameGeometry().width(), 320);
+    EXPECT_GE(window->frameGeometry().height(), 240);
 }
 
 TEST_F(SettingsTest, GarbageSettingsNeverStopTheStart) {
