@@ -7,6 +7,17 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace {
+
+// A level-1 row followed by level-2 rows opens a submenu and runs no command.
+bool opensSubmenu(const MenuRow& row) {
+    const auto rows = menuTable();
+    const MenuRow* next = &row + 1;
+    return row.level == 1 && next != rows.data() + rows.size() && next->level == 2;
+}
+
+} // namespace
+
 MenuBar::MenuBar(QMenuBar* bar, const CommandRegistry& commands) {
     QMenu* top = nullptr;
     QMenu* current = nullptr; // the menu that takes level-1 rows
@@ -36,8 +47,9 @@ MenuBar::MenuBar(QMenuBar* bar, const CommandRegistry& commands) {
                 action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
             action->setCheckable(row.flags & MenuRow::Checkable);
             action->setChecked(row.flags & MenuRow::Checked);
-            QObject::connect(action, &QAction::triggered,
-                             [&commands, name] { commands.run(name); });
+            if (!opensSubmenu(row))
+                QObject::connect(action, &QAction::triggered,
+                                 [&commands, name] { commands.run(name); });
         }
         action->setEnabled(!(row.flags & MenuRow::Disabled));
         action->setVisible(!(row.flags & MenuRow::Hidden));
@@ -45,17 +57,12 @@ MenuBar::MenuBar(QMenuBar* bar, const CommandRegistry& commands) {
             action->setObjectName(name);
             actions_.insert(name, action);
         }
-        // A level-1 row followed by level-2 rows becomes a submenu.
-        if (row.level == 1 && action && !action->isSeparator()) {
-            const auto rows = menuTable();
-            const auto next = &row + 1;
-            if (next != rows.data() + rows.size() && next->level == 2) {
-                sub = new QMenu(caption, parent);
-                sub->setObjectName(name + QStringLiteral("_Menu"));
-                sub->setAccessibleName(accessibleText(caption));
-                action->setMenu(sub);
-                menus_.insert(name, sub);
-            }
+        if (action && !action->isSeparator() && opensSubmenu(row)) {
+            sub = new QMenu(caption, parent);
+            sub->setObjectName(name + QStringLiteral("_Menu"));
+            sub->setAccessibleName(accessibleText(caption));
+            action->setMenu(sub);
+            menus_.insert(name, sub);
         }
     }
 }

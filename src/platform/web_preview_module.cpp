@@ -40,8 +40,10 @@ void shareOpenGLContexts() {
     if (QOpenGLContext::globalShareContext())
         return;
     auto* shared = new QOpenGLContext(QCoreApplication::instance());
-    shared->create();
-    qt_gl_set_global_share_context(shared);
+    if (shared->create())
+        qt_gl_set_global_share_context(shared);
+    else
+        delete shared; // no OpenGL here: the engine draws without it
 }
 
 } // namespace

@@ -18,11 +18,15 @@ protected:
         startWindow();
     }
 
+    // The entries that run a command (not separators, not the parents of submenus).
     static QStringList commandNames() {
         QStringList names;
-        for (const MenuRow& row : menuTable()) {
+        const auto rows = menuTable();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const MenuRow& row = rows[i];
+            const bool parent = i + 1 < rows.size() && rows[i + 1].level == row.level + 1;
             if (row.level > 0 && row.name && QString::fromUtf8(row.caption) != QLatin1String("-") &&
-                QLatin1String(row.name) != QLatin1String("Men_Beenden") &&
+                !parent && QLatin1String(row.name) != QLatin1String("Men_Beenden") &&
                 !notYetBuiltEntries.count(QString::fromLatin1(row.name)))
                 names << QString::fromLatin1(row.name);
         }
