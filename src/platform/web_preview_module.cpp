@@ -40,10 +40,10 @@ void shareOpenGLContexts() {
     if (QOpenGLContext::globalShareContext())
         return;
     auto* shared = new QOpenGLContext(QCoreApplication::instance());
-    if (shared->create())
-        qt_gl_set_global_share_context(shared);
-    else
-        delete shared; // no OpenGL here: the engine draws without it
+    // Where OpenGL does not work (offscreen), the engine still needs the shared
+    // context to exist; it then draws without OpenGL.
+    shared->create();
+    qt_gl_set_global_share_context(shared);
 }
 
 } // namespace
