@@ -6,12 +6,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:?build directory}
 shift
 
-packages=(cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev qt6-webengine-dev libqscintilla2-qt6-dev
-    qt6-image-formats-plugins qt6-translations-l10n qt6-gtk-platformtheme
-    fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev
-    xdg-utils xvfb xauth xdotool imagemagick poppler-utils at-spi2-core
-    librsvg2-bin desktop-file-utils appstream dpkg-dev file)
+source "$here/scripts/packages.sh"
 
 bash "$here/scripts/install_packages.sh" "${packages[@]}"
 
