@@ -38,7 +38,9 @@ program=$root/usr/bin/tessilor
 # A user of their own, and stand-ins for the desktop's opener and the browser that
 # record what they are asked to open.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_CONFIG_HOME/Tessilor" "$work/bin" "$work/docs"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 for stand_in in xdg-open browser; do
     printf '#!/bin/sh\necho "%s $1" >> "%s"\n' "$stand_in" "$work/opened" > "$work/bin/$stand_in"
     chmod +x "$work/bin/$stand_in"
