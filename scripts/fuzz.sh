@@ -17,6 +17,8 @@ cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build_dir" --target fuzzers --parallel "$(nproc)"
 
 mkdir -p "$build_dir/findings"
+# The settings target writes a file per input: in memory that is thirty times faster.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 targets=(codec settings markup)
 pids=()
 for target in "${targets[@]}"; do
