@@ -25,7 +25,8 @@ done
 
 root=$work/root
 dpkg -x "$deb" "$root"
-for file in usr/bin/tessilor usr/share/Tessilor/Liesmich.txt usr/share/Tessilor/Anleitung.htm \
+for file in usr/bin/tessilor usr/lib/tessilor/libtessilor_web_preview.so \
+    usr/share/Tessilor/Liesmich.txt usr/share/Tessilor/Anleitung.htm \
     usr/share/applications/de.tessilor.Tessilor.desktop \
     usr/share/metainfo/de.tessilor.Tessilor.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/tessilor.svg \
