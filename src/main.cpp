@@ -1,18 +1,33 @@
 #include "app/main_window.h"
+#include "platform/command_line.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = parseCommandLine(arguments);
+    if (commandLine.exitCode) {
+        std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
+        return *commandLine.exitCode;
+    }
+
     // Chromium's sandbox cannot run as root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication app(argc, argv);
+    // The arguments are the program's alone: Qt reads its settings from the environment.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessilor"));
-    QApplication::setApplicationVersion(QStringLiteral("3.33"));
+    QApplication::setApplicationVersion(QStringLiteral(TESSILOR_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("de.tessilor.Tessilor"));
 
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -22,8 +37,7 @@ int main(int argc, char* argv[]) {
     QtPlatform seams;
     Tessilor window(seams.platform());
     seams.host.setParent(&window);
-    const QStringList arguments = QApplication::arguments().mid(1);
-    window.startUp(arguments.join(QLatin1Char(' ')));
+    window.startUp(commandLine.document);
     window.show();
     window.activateWindow();
     return QApplication::exec();

@@ -12,6 +12,12 @@ QString withSeparator(const QString& folder) {
     return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
 }
 
+// The data folder of the installation that holds the executable's folder.
+QString installedDataFolder(const QString& executableFolder) {
+    return QDir::cleanPath(executableFolder + QLatin1Char('/') +
+                           QStringLiteral(TESSILOR_DATA_FROM_PROGRAM));
+}
+
 } // namespace
 
 QString programFolder() {
@@ -20,8 +26,14 @@ QString programFolder() {
         QDir().mkpath(home);
         return withSeparator(QFileInfo(home).absoluteFilePath());
     }
-    const QString executableFolder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(executableFolder).isWritable())
+    return programFolderFor(QCoreApplication::applicationDirPath());
+}
+
+QString programFolderFor(const QString& executableFolder) {
+    // Settings never go into an installation's program folder, even where it can be
+    // written (a program run by the administrator).
+    const bool installed = QFileInfo(installedDataFolder(executableFolder)).isDir();
+    if (!installed && QFileInfo(executableFolder).isWritable())
         return withSeparator(executableFolder);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
@@ -29,9 +41,14 @@ QString programFolder() {
 }
 
 QString shippedFile(const QString& name) {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    if (QFileInfo::exists(beside))
-        return beside;
-    const QString installed = QStandardPaths::locate(QStandardPaths::AppDataLocation, name);
-    return installed;
+    return shippedFileFor(QCoreApplication::applicationDirPath(), name);
+}
+
+QString shippedFileFor(const QString& executableFolder, const QString& name) {
+    for (const QString& folder : {executableFolder, installedDataFolder(executableFolder)}) {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo::exists(path))
+            return QDir::toNativeSeparators(path);
+    }
+    return QStandardPaths::locate(QStandardPaths::AppDataLocation, name);
 }

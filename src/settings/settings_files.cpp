@@ -41,7 +41,14 @@ QString storedTruth(const QString& line) {
 } // namespace
 
 QByteArray encodeText(const QString& text) {
-    return fitsWindows1252(text) ? windows1252::encode(text) : text.toUtf8();
+    // Windows-1252 bytes that happen to be valid UTF-8 ("Ã¤") would read back as other
+    // characters ("ä"): such a text is written as UTF-8 too.
+    if (fitsWindows1252(text)) {
+        const QByteArray bytes = windows1252::encode(text);
+        if (decodeText(bytes) == text)
+            return bytes;
+    }
+    return text.toUtf8();
 }
 
 QString decodeText(const QByteArray& bytes) {

@@ -32,6 +32,27 @@ TEST(SettingsFiles, FontSizeTextIsReadBack) {
     EXPECT_DOUBLE_EQ(settings::fontSizeValue(QStringLiteral("1e308")).value_or(0), 72);
 }
 
+// Found by the settings fuzz target: Windows-1252 bytes that are also valid UTF-8.
+TEST(SettingsFiles, ValuesReadBackAsWritten) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("dir.ini"));
+    const struct {
+        const char* folder;
+        const char* bytes; // of the file, without the line end
+    } cases[] = {
+        {"/home/anna/Projekt-ä", "/home/anna/Projekt-\xE4"},
+        {"/home/anna/Ã¤", "/home/anna/\xC3\x83\xC2\xA4"},
+        {"/home/anna/Æ½", "/home/anna/\xC3\x86\xC2\xBD"},
+        {"/home/anna/Projekt-ł", "/home/anna/Projekt-\xC5\x82"},
+    };
+    for (const auto& c : cases) {
+        const QString folder = QString::fromUtf8(c.folder);
+        ASSERT_FALSE(settings::writeWorkingFolder(path, folder).has_value());
+        EXPECT_EQ(readBytes(path), QByteArray(c.bytes) + "\r\n") << c.folder;
+        EXPECT_EQ(settings::readWorkingFolder(path), folder) << c.folder;
+    }
+}
+
 TEST(SettingsFiles, PlacementIsReadOnlyForStateZero) {
     using settings::parsePlacement;
     EXPECT_TRUE(parsePlacement({"2"}).maximised);

@@ -1,0 +1,2 @@
+const gruss = "Grüß Gott";
+console.log(gruss.toUpperCase());
