@@ -21,7 +21,9 @@ TessilorDialog::TessilorDialog(const QString& name, const QString& caption, QWid
 
 void TessilorDialog::fixSizeTwips(double width, double height) {
     const double dpi = logicalDpiX();
-    setFixedSize(twipsToPixels(width, dpi), twipsToPixels(height, dpi));
+    // Never smaller than the controls need where the screen's fonts are wider.
+    setFixedSize(
+        QSize(twipsToPixels(width, dpi), twipsToPixels(height, dpi)).expandedTo(minimumSizeHint()));
 }
 
 QPushButton* TessilorDialog::createButton(const QString& name, const QString& caption) {

@@ -28,10 +28,12 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
 QFrame* separatorLine(QWidget* parent, const QString& name, const QColor& colour) {
     auto* line = new QFrame(parent);
     line->setObjectName(name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(1);
     line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, colour);
     line->setPalette(palette);
     return line;
 }
