@@ -50,13 +50,7 @@ Body::Body(const Input& input, QWidget* parent)
     Bef_waehlen_Background = pictureButton(this, QStringLiteral("Bef_waehlen_Background"),
                                            QStringLiteral(":/icons/Oeffnen.svg"),
                                            QStringLiteral("Hintergrundbild suchen"));
-    connect(Bef_waehlen_Background, &QToolButton::clicked, this, [this, browse = input.browse] {
-        if (browse) {
-            if (const auto path = browse())
-                TXT_Background->setText(*path);
-        }
-        TXT_Background->setFocus();
-    });
+    connectBrowseButton(Bef_waehlen_Background, TXT_Background, input.browse);
 
     const struct {
         QLineEdit*& field;

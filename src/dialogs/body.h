@@ -2,6 +2,7 @@
 
 #include "dialogs/colour_palette.h"
 #include "dialogs/dialog_protocol.h"
+#include "dialogs/linked_file_browse.h"
 #include "insert/page_markup.h"
 
 class QLineEdit;
@@ -19,8 +20,7 @@ public:
     struct Input {
         bool css = true;            // `Men_CSS`: which fields are enabled, "%" in margins
         ColourChooser chooseColour; // the palette, for the five colour buttons
-        // The browse step for the background picture: the path to put into the field.
-        std::function<std::optional<QString>()> browse;
+        BrowseForFile browse;       // the browse step for the background picture
     };
     using Result = BodyFields;
 

@@ -2,6 +2,7 @@
 #include "dialogs/colour_palette.h"
 #include "dialogs/dialog_commands.h"
 #include "dialogs/info.h"
+#include "dialogs/linked_file_browse.h"
 #include "dialogs/meta1.h"
 #include "dialogs/script1.h"
 #include "dialogs/stylesheet1.h"
@@ -18,7 +19,8 @@ bool css(const CommandContext& c) {
 }
 
 void openBody(const CommandContext& c) {
-    if (const auto fields = showDialog<Body>(c, {css(c), paletteChooser(c), {}}))
+    if (const auto fields = showDialog<Body>(
+            c, {css(c), paletteChooser(c), linkedFileBrowser(c, LinkedFileKind::Grafik)}))
         applyInsertion(c.editor, bodyMarkup(*fields, c.editor.selectedText(), css(c)));
 }
 
@@ -31,12 +33,12 @@ void openMeta(const CommandContext& c) {
 }
 
 void openStylesheet(const CommandContext& c) {
-    if (const auto fields = showDialog<Stylesheet1>(c, {}))
+    if (const auto fields = showDialog<Stylesheet1>(c, {linkedFileBrowser(c, LinkedFileKind::Css)}))
         applyInsertion(c.editor, stylesheetMarkup(fields->file));
 }
 
 void openScript(const CommandContext& c) {
-    if (const auto fields = showDialog<Script1>(c, {}))
+    if (const auto fields = showDialog<Script1>(c, {linkedFileBrowser(c, LinkedFileKind::Js)}))
         applyInsertion(c.editor, scriptMarkup(fields->file, fields->charset));
 }
 

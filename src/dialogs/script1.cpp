@@ -20,13 +20,7 @@ Script1::Script1(const Input& input, QWidget* parent)
     Bef_Suchen =
         pictureButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral(":/icons/Oeffnen.svg"),
                       QStringLiteral("Datei suchen"));
-    connect(Bef_Suchen, &QToolButton::clicked, this, [this, browse = input.browse] {
-        if (browse) {
-            if (const auto path = browse())
-                TXT_Datei->setText(*path);
-        }
-        TXT_Datei->setFocus();
-    });
+    connectBrowseButton(Bef_Suchen, TXT_Datei, input.browse);
     Kombi_Zeichensatz = new QComboBox(this);
     Kombi_Zeichensatz->setObjectName(QStringLiteral("Kombi_Zeichensatz"));
     Kombi_Zeichensatz->setEditable(true);

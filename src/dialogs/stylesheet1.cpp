@@ -19,13 +19,7 @@ Stylesheet1::Stylesheet1(const Input& input, QWidget* parent)
     Bef_Suchen =
         pictureButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral(":/icons/Oeffnen.svg"),
                       QStringLiteral("Datei suchen"));
-    connect(Bef_Suchen, &QToolButton::clicked, this, [this, browse = input.browse] {
-        if (browse) {
-            if (const auto path = browse())
-                TXT_Datei->setText(*path);
-        }
-        TXT_Datei->setFocus();
-    });
+    connectBrowseButton(Bef_Suchen, TXT_Datei, input.browse);
     addFieldRows(grid, {{QStringLiteral("Dateiname:"), TXT_Datei, Bef_Suchen}});
     column->addLayout(grid);
 

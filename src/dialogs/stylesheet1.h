@@ -1,9 +1,7 @@
 #pragma once
 
 #include "dialogs/dialog_protocol.h"
-
-#include <functional>
-#include <optional>
+#include "dialogs/linked_file_browse.h"
 
 class QLineEdit;
 class QPushButton;
@@ -18,8 +16,7 @@ public:
     static constexpr double TopTwips = 2700;
 
     struct Input {
-        // The browse step: the path to put into the field.
-        std::function<std::optional<QString>()> browse;
+        BrowseForFile browse; // the browse step for `TXT_Datei`
     };
     struct Result {
         QString file;

@@ -3,6 +3,7 @@
 #include "dialogs/meta1.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"
+#include "file_helpers.h"
 #include "key_typing.h"
 #include "window_fixture.h"
 
@@ -240,4 +241,41 @@ TEST_F(PageDialogsTest, InfoShowsTheVersionAndClosesWithEnterAndEscape) {
         EXPECT_TRUE(closed) << key;
     }
     EXPECT_EQ(host.shownDialogs, (std::vector<QString>{"Info", "Info"}));
+}
+
+TEST_F(PageDialogsTest, BrowseButtonsFillTheFileFields) {
+    const struct {
+        const char* entry;
+        const char* button;
+        const char* field;
+        const char* file;
+        const char* extension;
+        const char* text;
+    } cases[] = {
+        {"Men_BODY", "Bef_waehlen_Background", "TXT_Background", "bg.jpg", "jpg",
+         "<body style=\"background-image: url(bg.jpg)\">\r\n</body>"},
+        {"M_Externes_Stylesheet", "Bef_Suchen", "TXT_Datei", "stil.css", "css",
+         "<link rel=\"stylesheet\" type=\"text/css\" href=\"stil.css\">"},
+        {"M_Externes_Script", "Bef_Suchen", "TXT_Datei", "app.js", "js",
+         "<script src=\"app.js\"></script>"},
+    };
+    window->setChecked(Switch::Men_CSS, true);
+    for (const auto& c : cases) {
+        editor().setWholeText(QString());
+        const QString file = QLatin1String(c.file);
+        writeBytes(workPath(file), "x");
+        host.fileAnswers.push_back(FileDialogResult{workPath(file), file, 1});
+        QWidget* focused = nullptr;
+        host.dialogScripts.push_back([&](QDialog& dialog) {
+            control<QToolButton>(dialog, c.button)->click();
+            focused = dialog.focusWidget();
+            EXPECT_EQ(focused, control<QLineEdit>(dialog, c.field)) << c.entry;
+            return pressOk(dialog);
+        });
+        run(c.entry);
+        ASSERT_FALSE(host.fileRequests.empty());
+        EXPECT_EQ(host.fileRequests.back().title, QStringLiteral("Datei suchen"));
+        EXPECT_EQ(host.fileRequests.back().defaultExtension, QLatin1String(c.extension));
+        EXPECT_EQ(editor().wholeText(), QLatin1String(c.text));
+    }
 }
