@@ -47,9 +47,8 @@ Body::Body(const Input& input, QWidget* parent)
 
     TXT_Background = lineEdit(this, QStringLiteral("TXT_Background"));
     TXT_Background->setMinimumWidth(240);
-    Bef_waehlen_Background = pictureButton(this, QStringLiteral("Bef_waehlen_Background"),
-                                           QStringLiteral(":/icons/Oeffnen.svg"),
-                                           QStringLiteral("Hintergrundbild suchen"));
+    Bef_waehlen_Background = browseButton(this, QStringLiteral("Bef_waehlen_Background"),
+                                          QStringLiteral("Hintergrundbild suchen"));
     connectBrowseButton(Bef_waehlen_Background, TXT_Background, input.browse);
 
     const struct {

@@ -17,9 +17,7 @@ Script1::Script1(const Input& input, QWidget* parent)
     auto* grid = new QGridLayout;
     TXT_Datei = lineEdit(this, QStringLiteral("TXT_Datei"));
     TXT_Datei->setMinimumWidth(280);
-    Bef_Suchen =
-        pictureButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral(":/icons/Oeffnen.svg"),
-                      QStringLiteral("Datei suchen"));
+    Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"));
     connectBrowseButton(Bef_Suchen, TXT_Datei, input.browse);
     Kombi_Zeichensatz = new QComboBox(this);
     Kombi_Zeichensatz->setObjectName(QStringLiteral("Kombi_Zeichensatz"));

@@ -6,7 +6,6 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 // A script element that loads an external script.
 class Script1 : public TessilorDialog {
@@ -29,7 +28,7 @@ public:
     Result result() const;
 
     QLineEdit* TXT_Datei;
-    QToolButton* Bef_Suchen;
+    QPushButton* Bef_Suchen;
     QComboBox* Kombi_Zeichensatz;
     QPushButton* Bef_OK;
     QPushButton* Bef_Abbrechen;

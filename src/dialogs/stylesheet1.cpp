@@ -16,9 +16,7 @@ Stylesheet1::Stylesheet1(const Input& input, QWidget* parent)
     auto* grid = new QGridLayout;
     TXT_Datei = lineEdit(this, QStringLiteral("TXT_Datei"));
     TXT_Datei->setMinimumWidth(280);
-    Bef_Suchen =
-        pictureButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral(":/icons/Oeffnen.svg"),
-                      QStringLiteral("Datei suchen"));
+    Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"));
     connectBrowseButton(Bef_Suchen, TXT_Datei, input.browse);
     addFieldRows(grid, {{QStringLiteral("Dateiname:"), TXT_Datei, Bef_Suchen}});
     column->addLayout(grid);

@@ -5,7 +5,6 @@
 
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 // A link to an external stylesheet.
 class Stylesheet1 : public TessilorDialog {
@@ -27,7 +26,7 @@ public:
     Result result() const;
 
     QLineEdit* TXT_Datei;
-    QToolButton* Bef_Suchen;
+    QPushButton* Bef_Suchen;
     QPushButton* Bef_OK;
     QPushButton* Bef_Abbrechen;
 };

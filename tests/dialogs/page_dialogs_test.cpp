@@ -267,7 +267,7 @@ TEST_F(PageDialogsTest, BrowseButtonsFillTheFileFields) {
         host.fileAnswers.push_back(FileDialogResult{workPath(file), file, 1});
         QWidget* focused = nullptr;
         host.dialogScripts.push_back([&](QDialog& dialog) {
-            control<QToolButton>(dialog, c.button)->click();
+            control<QAbstractButton>(dialog, c.button)->click();
             focused = dialog.focusWidget();
             EXPECT_EQ(focused, control<QLineEdit>(dialog, c.field)) << c.entry;
             return pressOk(dialog);
