@@ -3,8 +3,6 @@
 #include "dialogs/dialog_form.h"
 #include "insert/text_markup.h"
 
-#include <array>
-
 // The frame "Ausrichtung" of the heading and rule dialogs, in the order of Alignment.
 inline constexpr OptionChoice alignmentChoices[] = {
     {"Opt_Standard", "Standard "},

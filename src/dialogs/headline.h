@@ -29,8 +29,16 @@ public:
     QLineEdit* TXT_Headline;
     QGroupBox* Gliederungsebene;
     QRadioButton* Opt_Ebene1;
+    QRadioButton* Opt_Ebene2;
+    QRadioButton* Opt_Ebene3;
+    QRadioButton* Opt_Ebene4;
+    QRadioButton* Opt_Ebene5;
+    QRadioButton* Opt_Ebene6;
     QGroupBox* Ausrichtung;
     QRadioButton* Opt_Standard;
+    QRadioButton* Opt_links;
+    QRadioButton* Opt_zentriert;
+    QRadioButton* Opt_rechts;
     QPushButton* Bef_OK;
     QPushButton* Bef_Abbrechen;
 };

@@ -36,6 +36,10 @@ HR::HR(const Input& input, QWidget* parent)
     column->addLayout(fields);
 
     Ausrichtung = optionFrame(this, QStringLiteral("Ausrichtung"), alignmentChoices);
+    Opt_Standard = optionIn(Ausrichtung, "Opt_Standard");
+    Opt_links = optionIn(Ausrichtung, "Opt_links");
+    Opt_zentriert = optionIn(Ausrichtung, "Opt_zentriert");
+    Opt_rechts = optionIn(Ausrichtung, "Opt_rechts");
     column->addWidget(Ausrichtung);
 
     auto* buttons = new QHBoxLayout;

@@ -8,6 +8,7 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 
 // A horizontal rule: thickness, width, shading, colour and alignment.
@@ -33,6 +34,10 @@ public:
     QLineEdit* TXT_Color;
     QToolButton* Bef_Color;
     QGroupBox* Ausrichtung;
+    QRadioButton* Opt_Standard;
+    QRadioButton* Opt_links;
+    QRadioButton* Opt_zentriert;
+    QRadioButton* Opt_rechts;
     QPushButton* Bef_OK;
     QPushButton* Bef_Abbrechen;
 };

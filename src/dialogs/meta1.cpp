@@ -18,12 +18,12 @@ const QStringList charsets{QStringLiteral("Windows-1252"), QStringLiteral("ISO-8
                            QStringLiteral("ISO-8859-15"), QStringLiteral("UTF-8")};
 constexpr int Utf8Entry = 3;
 
-QComboBox* charsetBox(QWidget* parent, const QString& name, const QString& prefix, bool utf8) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
+QComboBox* charsetBox(QWidget* parent, const QString& name, const QString& caption,
+                      const QString& prefix, bool utf8) {
+    QStringList entries;
     for (const QString& charset : charsets)
-        box->addItem(prefix + charset);
+        entries << prefix + charset;
+    QComboBox* box = comboBox(parent, name, caption, entries, true);
     box->setCurrentIndex(utf8 ? Utf8Entry : 0);
     return box;
 }
@@ -55,15 +55,17 @@ Meta1::Meta1(const Input& input, QWidget* parent)
     column->setSizeConstraint(QLayout::SetFixedSize);
     // Controls are created inside their group, one group after the other.
     QGroupBox* html5 = frame(this, QStringLiteral("HTML 5"));
-    Kombi_charset = charsetBox(html5, QStringLiteral("Kombi_charset"), QString(), input.utf8);
+    Kombi_charset = charsetBox(html5, QStringLiteral("Kombi_charset"), QStringLiteral("charset"),
+                               QString(), input.utf8);
     TXT_viewport = textField(html5, QStringLiteral("TXT_viewport"),
                              QStringLiteral("width=device-width, initial-scale=1.0"));
     fill(html5,
          {{QStringLiteral("charset"), Kombi_charset}, {QStringLiteral("viewport"), TXT_viewport}});
 
     QGroupBox* html4 = frame(this, QStringLiteral("HTML 4"));
-    Kombi_content_type = charsetBox(html4, QStringLiteral("Kombi_content_type"),
-                                    QStringLiteral("text/html; charset="), input.utf8);
+    Kombi_content_type =
+        charsetBox(html4, QStringLiteral("Kombi_content_type"), QStringLiteral("content-type"),
+                   QStringLiteral("text/html; charset="), input.utf8);
     TXT_language = textField(html4, QStringLiteral("TXT_language"), QStringLiteral("de"));
     fill(html4, {{QStringLiteral("content-type"), Kombi_content_type},
                  {QStringLiteral("language"), TXT_language}});

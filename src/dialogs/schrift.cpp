@@ -62,15 +62,6 @@ QStringList htmlFaces() {
             QStringLiteral("Consolas, Lucida Console, Courier New, Courier")};
 }
 
-QComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& entries,
-                    bool editable) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(editable);
-    box->addItems(entries);
-    return box;
-}
-
 } // namespace
 
 Schrift::Schrift(const Input& input, QWidget* parent)
@@ -79,10 +70,10 @@ Schrift::Schrift(const Input& input, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     auto* fields = new QGridLayout;
-    Kombi_Size =
-        comboBox(this, QStringLiteral("Kombi_Size"), input.css ? cssSizes() : htmlSizes(), false);
-    Kombi_Face =
-        comboBox(this, QStringLiteral("Kombi_Face"), input.css ? cssFaces() : htmlFaces(), true);
+    Kombi_Size = comboBox(this, QStringLiteral("Kombi_Size"), QStringLiteral("Schriftgröße:"),
+                          input.css ? cssSizes() : htmlSizes(), false);
+    Kombi_Face = comboBox(this, QStringLiteral("Kombi_Face"), QStringLiteral("Schriftart:"),
+                          input.css ? cssFaces() : htmlFaces(), true);
     Kombi_Face->setCurrentIndex(-1);
     Kombi_Face->setMinimumWidth(260);
     Bef_waehlen_Face =

@@ -19,11 +19,11 @@ Script1::Script1(const Input& input, QWidget* parent)
     TXT_Datei->setMinimumWidth(280);
     Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"));
     connectBrowseButton(Bef_Suchen, TXT_Datei, input.browse);
-    Kombi_Zeichensatz = new QComboBox(this);
-    Kombi_Zeichensatz->setObjectName(QStringLiteral("Kombi_Zeichensatz"));
-    Kombi_Zeichensatz->setEditable(true);
-    Kombi_Zeichensatz->addItems({QStringLiteral("Windows-1252"), QStringLiteral("ISO-8859-1"),
-                                 QStringLiteral("ISO-8859-15"), QStringLiteral("UTF-8")});
+    Kombi_Zeichensatz =
+        comboBox(this, QStringLiteral("Kombi_Zeichensatz"), QStringLiteral("Zeichensatz:"),
+                 {QStringLiteral("Windows-1252"), QStringLiteral("ISO-8859-1"),
+                  QStringLiteral("ISO-8859-15"), QStringLiteral("UTF-8")},
+                 true);
     Kombi_Zeichensatz->setCurrentIndex(-1);
     addFieldRows(grid, {{QStringLiteral("Dateiname:"), TXT_Datei, Bef_Suchen},
                         {QStringLiteral("Zeichensatz:"), Kombi_Zeichensatz}});
