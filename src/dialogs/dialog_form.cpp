@@ -1,6 +1,9 @@
 #include "dialogs/dialog_form.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
@@ -30,6 +33,17 @@ QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength) {
 
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption) {
     return named(new QCheckBox(caption, parent), name, caption);
+}
+
+QComboBox* comboBox(QWidget* parent, const QString& name, const QString& caption,
+                    const QStringList& entries, bool freeText) {
+    auto* box = named(new QComboBox(parent), name, caption);
+    box->setEditable(freeText);
+    box->addItems(entries);
+    box->view()->setAccessibleName(box->accessibleName());
+    if (freeText)
+        box->lineEdit()->setAccessibleName(box->accessibleName());
+    return box;
 }
 
 QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption) {
@@ -90,4 +104,8 @@ void checkIndex(QGroupBox* frame, int index) {
     const QList<QRadioButton*> buttons = frame->findChildren<QRadioButton*>();
     if (index >= 0 && index < buttons.size())
         buttons[index]->setChecked(true);
+}
+
+QRadioButton* optionIn(const QGroupBox* frame, const char* name) {
+    return frame->findChild<QRadioButton*>(QLatin1String(name));
 }

@@ -6,6 +6,7 @@
 #include <span>
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -34,6 +35,10 @@ QLabel* labelFor(QWidget* control, const QString& caption);
 
 QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength = 0);
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption);
+// A drop-down list, or with free text a combo box; its text field and list carry the
+// caption too.
+QComboBox* comboBox(QWidget* parent, const QString& name, const QString& caption,
+                    const QStringList& entries, bool freeText);
 QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption);
 // A picture button (palette, browse, font): named by what it does.
 QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& iconPath,
@@ -63,3 +68,5 @@ QGroupBox* optionFrame(QWidget* parent, const QString& caption,
 // The checked button's index in its frame.
 int checkedIndex(const QGroupBox* frame);
 void checkIndex(QGroupBox* frame, int index);
+// The frame's option button of that name.
+QRadioButton* optionIn(const QGroupBox* frame, const char* name);
