@@ -38,3 +38,8 @@ bool changedSince(const FileStamp& stamp);
 // The current folder; when it was deleted meanwhile, its nearest existing parent.
 // Empty when neither can be told.
 QString existingCurrentFolder();
+
+// Copies the file to the target path, replacing a file there. The copy is written under
+// a temporary name beside the target and renamed only when complete, so a failure
+// leaves neither a half-written file nor a temporary one.
+std::optional<Failure> copyFileReplacing(const QString& source, const QString& target);
