@@ -5,6 +5,7 @@
 void registerDialogCommands(const CommandContext& c) {
     const std::span<const DialogCommand> groups[] = {
         specialCharacterDialogs(),
+        linkDialogs(),
     };
     for (const auto& group : groups) {
         for (const DialogCommand& command : group)

@@ -18,11 +18,6 @@ inline const std::set<QString> notYetBuiltEntries = {
     QStringLiteral("Men_Font_Color"),
     QStringLiteral("Men_Schrift"),
     QStringLiteral("Men_Info"),
-    // links, anchors, mail links, images
-    QStringLiteral("Men_Seite"),
-    QStringLiteral("Men_Bild"),
-    QStringLiteral("Men_Anker_setzen"),
-    QStringLiteral("Men_MailTo"),
     // tables and frames
     QStringLiteral("Men_Tabelle"),
     QStringLiteral("Men_Tabellenzeile"),
