@@ -3,6 +3,7 @@
 #include "dialogs/dialog_form.h"
 #include "insert/key_filter.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -41,6 +42,9 @@ AnkerLink::AnkerLink(const Input& input, QWidget* parent)
                            {QStringLiteral("Linktitel:"), TXT_Title},
                            {QStringLiteral("Target (für Frames):"), Kombi_Target},
                        });
+    // The box's own text field and list take the focus: they carry the box's name.
+    Kombi_Target->lineEdit()->setAccessibleName(Kombi_Target->accessibleName());
+    Kombi_Target->view()->setAccessibleName(Kombi_Target->accessibleName());
     grid->addWidget(Kontr_Download, grid->rowCount(), 1, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
