@@ -8,6 +8,7 @@ void registerDialogCommands(const CommandContext& c) {
         textDialogs(),
         pageDialogs(),
         helpDialogs(),
+        linkDialogs(),
     };
     for (const auto& group : groups) {
         for (const DialogCommand& command : group)

@@ -7,6 +7,7 @@ std::span<const DialogCommand> specialCharacterDialogs();
 std::span<const DialogCommand> textDialogs();
 std::span<const DialogCommand> pageDialogs();
 std::span<const DialogCommand> helpDialogs();
+std::span<const DialogCommand> linkDialogs();
 
 // Registers the commands of every group's table.
 void registerDialogCommands(const CommandContext& c);

@@ -7,11 +7,6 @@
 // running them would name a command that does not exist. Each dialog issue empties
 // its part.
 inline const std::set<QString> notYetBuiltEntries = {
-    // links, anchors, mail links, images
-    QStringLiteral("Men_Seite"),
-    QStringLiteral("Men_Bild"),
-    QStringLiteral("Men_Anker_setzen"),
-    QStringLiteral("Men_MailTo"),
     // tables and frames
     QStringLiteral("Men_Tabelle"),
     QStringLiteral("Men_Tabellenzeile"),

@@ -1,0 +1,59 @@
+#include "dialogs/anker.h"
+#include "dialogs/ankerlink.h"
+#include "dialogs/bild.h"
+#include "dialogs/dialog_commands.h"
+#include "dialogs/mailto.h"
+#include "dialogs/picture_size.h"
+#include "editor/editor_control.h"
+#include "editor/window_frame.h"
+#include "insert/editor_insertion.h"
+#include "platform/host.h"
+
+namespace {
+
+bool entities(const CommandContext& c) {
+    return c.frame.isChecked(Switch::Men_Umlaute);
+}
+
+void openAnkerLink(const CommandContext& c) {
+    const AnkerLink::Input input{c.editor.selectedText(), entities(c),
+                                 linkedFileBrowser(c, LinkedFileKind::Link)};
+    if (const auto fields = showDialog<AnkerLink>(c, input))
+        applyInsertion(c.editor, ankerLinkMarkup(*fields));
+}
+
+void openAnker(const CommandContext& c) {
+    if (const auto fields = showDialog<Anker>(c, {c.editor.selectedText(), entities(c)}))
+        applyInsertion(c.editor, ankerMarkup(*fields));
+}
+
+void openMailto(const CommandContext& c) {
+    if (const auto fields = showDialog<Mailto>(c, {c.editor.selectedText(), entities(c)}))
+        applyInsertion(c.editor, mailtoMarkup(*fields));
+}
+
+void openBild(const CommandContext& c) {
+    Bild::Input input;
+    input.css = c.frame.isChecked(Switch::Men_CSS);
+    input.entities = entities(c);
+    input.browse = linkedFileBrowser(c, LinkedFileKind::Grafik);
+    input.measurePicture = [&host = c.host](const QString& path) {
+        BusyPointer busy(host);
+        return pictureSize(path);
+    };
+    if (const auto fields = showDialog<Bild>(c, input))
+        applyInsertion(c.editor, bildMarkup(*fields, c.frame.isChecked(Switch::Men_CSS)));
+}
+
+constexpr DialogCommand dialogs[] = {
+    {"Men_Seite", openAnkerLink},
+    {"Men_Bild", openBild},
+    {"Men_Anker_setzen", openAnker},
+    {"Men_MailTo", openMailto},
+};
+
+} // namespace
+
+std::span<const DialogCommand> linkDialogs() {
+    return dialogs;
+}

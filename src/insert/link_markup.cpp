@@ -1,0 +1,100 @@
+#include "insert/link_markup.h"
+
+#include "codec/blanks.h"
+#include "insert/markup.h"
+
+namespace {
+
+QString quoted(const QString& value) {
+    return QLatin1Char('"') + value + QLatin1Char('"');
+}
+
+// The alignment's CSS declaration and HTML "align" value (empty: none in that form).
+struct AlignmentForms {
+    const char* property;
+    const char* value;
+    const char* htmlAlign;
+};
+
+// Indexed by BildAlignment.
+constexpr AlignmentForms alignmentForms[] = {
+    {"", "", ""},
+    {"float", "left", "left"},
+    {"float", "right", "right"},
+    {"vertical-align", "top", "top"},
+    {"vertical-align", "middle", "middle"},
+    {"vertical-align", "bottom", "bottom"},
+    {"vertical-align", "text-top", ""},
+    {"vertical-align", "text-bottom", ""},
+    {"vertical-align", "baseline", ""},
+};
+
+const AlignmentForms& formsOf(BildAlignment alignment) {
+    return alignmentForms[static_cast<int>(alignment)];
+}
+
+// "0" is no border at all; any other width a solid black line.
+QString borderValue(const QString& rahmen) {
+    const QString width = trimBlanks(rahmen);
+    if (width.isEmpty())
+        return {};
+    return width == u"0" ? QStringLiteral("none") : width + QStringLiteral("px solid black");
+}
+
+QString imageStyle(const BildFields& fields) {
+    const QString hspace = cssLength(fields.hspace, false);
+    const QString vspace = cssLength(fields.vspace, false);
+    const AlignmentForms& align = formsOf(fields.alignment);
+    StyleBuilder style;
+    style.add(QStringLiteral("border"), borderValue(fields.rahmen));
+    style.add(QLatin1String(align.property), QLatin1String(align.value));
+    style.add(QStringLiteral("margin-left"), hspace).add(QStringLiteral("margin-right"), hspace);
+    style.add(QStringLiteral("margin-top"), vspace).add(QStringLiteral("margin-bottom"), vspace);
+    return style.attribute();
+}
+
+QString imageAttributes(const BildFields& fields) {
+    return htmlAttribute(QStringLiteral("border"), fields.rahmen) +
+           htmlAttribute(QStringLiteral("align"),
+                         QLatin1String(formsOf(fields.alignment).htmlAlign)) +
+           htmlAttribute(QStringLiteral("hspace"), fields.hspace) +
+           htmlAttribute(QStringLiteral("vspace"), fields.vspace);
+}
+
+} // namespace
+
+Insertion ankerLinkMarkup(const AnkerLinkFields& fields) {
+    QString anchor = trimBlanks(fields.ankername);
+    if (!anchor.isEmpty() && !anchor.startsWith(QLatin1Char('#')))
+        anchor.prepend(QLatin1Char('#'));
+    QString text = QStringLiteral("<a href=") + quoted(trimBlanks(fields.seite) + anchor) +
+                   htmlAttribute(QStringLiteral("target"), fields.target) +
+                   htmlAttribute(QStringLiteral("title"), fields.title);
+    if (fields.download)
+        text += QStringLiteral(" download");
+    text += QLatin1Char('>') + trimBlanks(fields.clicktext) + QStringLiteral("</a>");
+    return {text};
+}
+
+Insertion ankerMarkup(const AnkerFields& fields) {
+    return {QStringLiteral("<a id=") + quoted(trimBlanks(fields.ankername)) + QLatin1Char('>') +
+            trimBlanks(fields.ankertext) + QStringLiteral("</a>")};
+}
+
+Insertion mailtoMarkup(const MailtoFields& fields) {
+    QString address = QStringLiteral("mailto:") + trimBlanks(fields.mailto);
+    const QString subject = trimBlanks(fields.betreff);
+    if (!subject.isEmpty())
+        address += QStringLiteral("?subject=") + subject;
+    return {QStringLiteral("<a href=") + quoted(address) +
+            htmlAttribute(QStringLiteral("title"), fields.title) + QLatin1Char('>') +
+            trimBlanks(fields.clicktext) + QStringLiteral("</a>")};
+}
+
+Insertion bildMarkup(const BildFields& fields, bool css) {
+    return {QStringLiteral("<img src=") + quoted(trimBlanks(fields.dateiname)) +
+            QStringLiteral(" alt=") + quoted(trimBlanks(fields.alt)) +
+            htmlAttribute(QStringLiteral("width"), fields.width) +
+            htmlAttribute(QStringLiteral("height"), fields.height) +
+            (css ? imageStyle(fields) : imageAttributes(fields)) + QLatin1Char('>')};
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "insert/insertion_forms.h"
+
+#include <QString>
+
+// The markup of the link, anchor, mail link and image dialogs. Fields are taken as
+// typed; each is trimmed of blanks at both ends and never escaped.
+
+struct AnkerLinkFields {
+    QString seite{};
+    QString ankername{}; // a "#" is put in front unless it has one
+    QString clicktext{};
+    QString title{};
+    QString target{};
+    bool download = false;
+};
+
+// "<a href="page#anchor" target=".." title=".." download>text</a>", the same in both forms.
+Insertion ankerLinkMarkup(const AnkerLinkFields& fields);
+
+struct AnkerFields {
+    QString ankername{};
+    QString ankertext{};
+};
+
+// "<a id="name">text</a>".
+Insertion ankerMarkup(const AnkerFields& fields);
+
+struct MailtoFields {
+    QString mailto{};
+    QString betreff{}; // the subject, blanks inside as typed
+    QString clicktext{};
+    QString title{};
+};
+
+// "<a href="mailto:address?subject=.." title="..">text</a>".
+Insertion mailtoMarkup(const MailtoFields& fields);
+
+// The options of the frame "Ausrichtung Bild", in their order.
+enum class BildAlignment {
+    Standard,
+    Left,
+    Right,
+    Top,
+    Middle,
+    Bottom,
+    TextTop,
+    TextBottom,
+    Baseline,
+};
+
+struct BildFields {
+    QString dateiname{};
+    QString alt{};
+    QString rahmen{};
+    QString hspace{};
+    QString vspace{};
+    QString width{};
+    QString height{};
+    BildAlignment alignment = BildAlignment::Standard;
+};
+
+// "<img src=".." alt=".." ...>": the border, alignment and spacing as a style
+// attribute in the CSS form, as attributes in the HTML form.
+Insertion bildMarkup(const BildFields& fields, bool css);
