@@ -5,6 +5,7 @@
 void registerDialogCommands(const CommandContext& c) {
     const std::span<const DialogCommand> groups[] = {
         specialCharacterDialogs(),
+        formDialogs(),
     };
     for (const auto& group : groups) {
         for (const DialogCommand& command : group)

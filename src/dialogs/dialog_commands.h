@@ -4,6 +4,7 @@
 
 // The dialog commands of each menu group, one table per group.
 std::span<const DialogCommand> specialCharacterDialogs();
+std::span<const DialogCommand> formDialogs();
 
 // Registers the commands of every group's table.
 void registerDialogCommands(const CommandContext& c);
