@@ -5,6 +5,9 @@
 // The dialog commands of each menu group, one table per group.
 std::span<const DialogCommand> specialCharacterDialogs();
 std::span<const DialogCommand> formDialogs();
+std::span<const DialogCommand> textDialogs();
+std::span<const DialogCommand> pageDialogs();
+std::span<const DialogCommand> helpDialogs();
 
 // Registers the commands of every group's table.
 void registerDialogCommands(const CommandContext& c);
