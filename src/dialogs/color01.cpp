@@ -6,8 +6,8 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 Color01::Color01(const Input& input, QWidget* parent)
@@ -32,11 +32,8 @@ Color01::Color01(const Input& input, QWidget* parent)
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
 
-    connect(Bef_waehlen_Color, &QToolButton::clicked, this, [this, choose = input.chooseColour] {
-        if (const auto colour = choose(*this); colour && !colour->isEmpty())
-            TXT_Value->setText(*colour);
-        TXT_Value->setFocus();
-    });
+    // Colours as "#" and six hex digits only: the palette's names box is off.
+    connectPaletteButton(Bef_waehlen_Color, TXT_Value, input.chooseColour, 2750, 500, false);
     fixSizeTwips(4260, 3180);
 }
 

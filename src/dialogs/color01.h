@@ -1,10 +1,8 @@
 #pragma once
 
+#include "dialogs/colour_palette.h"
 #include "dialogs/dialog_protocol.h"
 #include "insert/form_markup.h"
-
-#include <functional>
-#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -20,8 +18,7 @@ public:
     static constexpr double TopTwips = 2500;
 
     struct Input {
-        // The palette, shown over this dialog; a colour as "#" and six hex digits.
-        std::function<std::optional<QString>(const QWidget& dialog)> chooseColour;
+        ColourChooser chooseColour;
     };
     using Result = InputFields;
 

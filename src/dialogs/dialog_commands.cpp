@@ -4,11 +4,7 @@
 
 void registerDialogCommands(const CommandContext& c) {
     const std::span<const DialogCommand> groups[] = {
-        specialCharacterDialogs(),
-        formDialogs(),
-        textDialogs(),
-        pageDialogs(),
-        helpDialogs(),
+        specialCharacterDialogs(), formDialogs(), textDialogs(), pageDialogs(), helpDialogs(),
     };
     for (const auto& group : groups) {
         for (const DialogCommand& command : group)

@@ -12,6 +12,7 @@
 #include "dialogs/number1.h"
 #include "dialogs/optgroup1.h"
 #include "dialogs/option1.h"
+#include "dialogs/picture_size.h"
 #include "dialogs/select1.h"
 #include "dialogs/submit1.h"
 #include "dialogs/submit_reset.h"
@@ -20,6 +21,7 @@
 #include "editor/editor_control.h"
 #include "editor/window_frame.h"
 #include "insert/editor_insertion.h"
+#include "platform/host.h"
 
 // The menu "Formular": each entry opens its dialog and inserts what it builds.
 
@@ -70,7 +72,7 @@ void openDateTime(const CommandContext& c) {
 }
 
 void openColor(const CommandContext& c) {
-    insertFrom<Color01>(c, {}, inputMarkup);
+    insertFrom<Color01>(c, {paletteChooser(c)}, inputMarkup);
 }
 
 void openFile(const CommandContext& c) {
@@ -110,7 +112,14 @@ void openSubmitReset(const CommandContext& c) {
 
 void openImage(const CommandContext& c) {
     const bool css = c.frame.isChecked(Switch::Men_CSS);
-    insertFrom<Submit1>(c, {umlaute(c)},
+    Submit1::Input input;
+    input.umlaute = umlaute(c);
+    input.browse = linkedFileBrowser(c, LinkedFileKind::Grafik);
+    input.measurePicture = [&host = c.host](const QString& path) {
+        BusyPointer busy(host);
+        return pictureSize(path);
+    };
+    insertFrom<Submit1>(c, input,
                         [css](const ImageButtonFields& r) { return imageButtonMarkup(r, css); });
 }
 

@@ -58,20 +58,13 @@ Submit1::Submit1(const Input& input, QWidget* parent)
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton(), sides);
 
-    connect(Bef_Suchen, &QToolButton::clicked, this, [this, input] { browse(input); });
+    connectBrowseButton(Bef_Suchen, TXT_Dateiname, input.browse,
+                        [this, measure = input.measurePicture](const BrowsedFile& file) {
+                            const auto size = measure(file.pickedPath);
+                            TXT_WIDTH->setText(size ? QString::number(size->width()) : QString());
+                            TXT_HEIGHT->setText(size ? QString::number(size->height()) : QString());
+                        });
     fixSizeTwips(6045, 3525);
-}
-
-void Submit1::browse(const Input& input) {
-    if (const auto chosen = input.browse()) {
-        TXT_Dateiname->setText(chosen->text);
-        if (!chosen->text.isEmpty()) {
-            const auto size = input.pictureSize(chosen->fullPath);
-            TXT_WIDTH->setText(size ? QString::number(size->width()) : QString());
-            TXT_HEIGHT->setText(size ? QString::number(size->height()) : QString());
-        }
-    }
-    TXT_Dateiname->setFocus();
 }
 
 Submit1::Result Submit1::result() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/dialog_protocol.h"
+#include "dialogs/linked_file_browse.h"
 #include "insert/form_markup.h"
 
 #include <QSize>
@@ -19,18 +20,11 @@ public:
     static constexpr double LeftTwips = 2700;
     static constexpr double TopTwips = 2500;
 
-    // A file chosen by the browse step: the text for the file name field and the
-    // file's full path.
-    struct ChosenFile {
-        QString text;
-        QString fullPath;
-    };
     struct Input {
         bool umlaute = false;
-        // The browse step; nothing when cancelled or failed.
-        std::function<std::optional<ChosenFile>()> browse;
+        BrowseForFile browse;
         // A picture's size in pixels; nothing when the file is no loadable picture.
-        std::function<std::optional<QSize>(const QString& fullPath)> pictureSize;
+        std::function<std::optional<QSize>(const QString& fullPath)> measurePicture;
     };
     using Result = ImageButtonFields;
 
@@ -47,7 +41,4 @@ public:
     QLineEdit* TXT_WIDTH;
     QLineEdit* TXT_HEIGHT;
     QGroupBox* Ausrichtung;
-
-private:
-    void browse(const Input& input);
 };
