@@ -3,8 +3,9 @@
 #include <QString>
 #include <set>
 
-// Menu entries and toolbar keys whose dialogs are not built yet; running them would
-// name a command that does not exist. Each dialog issue empties its part.
+// Commands of menu entries and toolbar buttons whose dialogs are not built yet;
+// running them would name a command that does not exist. Each dialog issue empties
+// its part.
 inline const std::set<QString> notYetBuiltEntries = {
     // links, anchors, mail links, images
     QStringLiteral("Men_Seite"),
@@ -21,10 +22,4 @@ inline const std::set<QString> notYetBuiltEntries = {
     QStringLiteral("Men_IFrame"),
     // element reference
     QStringLiteral("Men_Befehle"),
-};
-
-inline const std::set<QString> notYetBuiltToolbarKeys = {
-    QStringLiteral("Tabelle"), QStringLiteral("Tabelle1"), QStringLiteral("Zeile1"),
-    QStringLiteral("Zelle1"),  QStringLiteral("Link"),     QStringLiteral("Bild"),
-    QStringLiteral("Anker"),   QStringLiteral("Mailto"),   QStringLiteral("Hilfe"),
 };
