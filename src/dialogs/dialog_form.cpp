@@ -1,6 +1,8 @@
 #include "dialogs/dialog_form.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
@@ -25,6 +27,12 @@ QLabel* labelFor(QWidget* control, const QString& caption) {
     label->setBuddy(control);
     if (control->accessibleName().isEmpty())
         control->setAccessibleName(accessibleText(caption));
+    // A combo box's list, and its text box when editable, take the focus themselves.
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->view()->setAccessibleName(control->accessibleName());
+        if (combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(control->accessibleName());
+    }
     return label;
 }
 

@@ -3,7 +3,6 @@
 #include "dialogs/dialog_form.h"
 #include "dialogs/form_controls.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,13 +33,11 @@ QRadioButton* option(QGroupBox* frame, const char* name, const QString& tip) {
     return button;
 }
 
-// A combo box that takes typed text too; its text box and list are named by the label.
-QComboBox* editableCombo(QWidget* parent, const QString& name, const QString& label,
+// A combo box that takes typed text too.
+QComboBox* editableCombo(QWidget* parent, const QString& name,
                          std::initializer_list<const char*> items) {
     QComboBox* combo = listCombo(parent, name, items);
     combo->setEditable(true);
-    combo->lineEdit()->setAccessibleName(accessibleText(label));
-    combo->view()->setAccessibleName(accessibleText(label));
     return combo;
 }
 
@@ -64,9 +61,8 @@ Form1::Form1(const Input& input, QWidget* parent)
       Opt_get(option(Uebertragung, "Opt_get", forEmail)),
       Opt_post(option(Uebertragung, "Opt_post", standard)),
       Kombi_Zeichensatz(editableCombo(this, QStringLiteral("Kombi_Zeichensatz"),
-                                      QStringLiteral("Zeichensatz:"),
                                       {"Windows-1252", "ISO-8859-1", "ISO-8859-15", "UTF-8"})),
-      Kombi_Target(editableCombo(this, QStringLiteral("Kombi_Target"), QStringLiteral("Target:"),
+      Kombi_Target(editableCombo(this, QStringLiteral("Kombi_Target"),
                                  {"_self", "_top", "_blank", "_parent"})) {
     Opt_post->setChecked(true);
     Kombi_Zeichensatz->setCurrentText(input.utf8 ? QStringLiteral("UTF-8")
