@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,9 +28,7 @@ QLineEdit* digits(QWidget* parent, const char* name) {
 Submit1::Submit1(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("Submit1"), QStringLiteral("IMAGE"), parent),
       TXT_Dateiname(lineEdit(this, QStringLiteral("TXT_Dateiname"))),
-      Bef_Suchen(pictureButton(this, QStringLiteral("Bef_Suchen"),
-                               QStringLiteral(":/icons/Oeffnen.svg"),
-                               QStringLiteral("Datei suchen"))),
+      Bef_Suchen(browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"))),
       TXT_ALT(entityField(this, QStringLiteral("TXT_ALT"), input.umlaute)),
       TXT_Rahmen(digits(this, "TXT_Rahmen")), TXT_HSpace(digits(this, "TXT_HSpace")),
       TXT_VSpace(digits(this, "TXT_VSpace")), TXT_WIDTH(digits(this, "TXT_WIDTH")),

@@ -10,7 +10,7 @@
 
 class QGroupBox;
 class QLineEdit;
-class QToolButton;
+class QPushButton;
 
 // An image button; browsing for its picture measures the picture too.
 class Submit1 : public TessilorDialog {
@@ -33,7 +33,7 @@ public:
     Result result() const;
 
     QLineEdit* TXT_Dateiname;
-    QToolButton* Bef_Suchen;
+    QPushButton* Bef_Suchen;
     QLineEdit* TXT_ALT;
     QLineEdit* TXT_Rahmen;
     QLineEdit* TXT_HSpace;
