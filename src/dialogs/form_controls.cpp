@@ -47,10 +47,6 @@ void enableCheckBox(QCheckBox* box, bool on) {
     box->setEnabled(on);
 }
 
-DatalistChoice DatalistControls::choice() const {
-    return {box->isChecked(), name->text()};
-}
-
 DatalistControls datalistControls(QWidget* parent) {
     DatalistControls controls{
         checkBox(parent, QStringLiteral("Kontr_Kombi"),

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "insert/form_markup.h"
 #include "insert/key_filter.h"
 
 #include <QString>
@@ -9,7 +8,6 @@
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QHBoxLayout;
 class QLayout;
 class QLineEdit;
@@ -29,7 +27,7 @@ QLineEdit* nameField(QWidget* parent);
 // A text box whose typed special letters become entities while the switch is on.
 QLineEdit* entityField(QWidget* parent, const QString& name, bool umlaute);
 
-// A text box with a numeric key filter and a length limit.
+// A text box with a numeric key filter, at most maxLength characters (0: any).
 QLineEdit* filteredField(QWidget* parent, const QString& name, KeyFilter::Kind kind, int maxLength);
 
 // A list-only combo box with the items.
@@ -47,8 +45,6 @@ void enableCheckBox(QCheckBox* box, bool on);
 struct DatalistControls {
     QCheckBox* box;
     QLineEdit* name;
-
-    DatalistChoice choice() const;
 };
 DatalistControls datalistControls(QWidget* parent);
 // The two on one line: the box, then the labelled list name.
