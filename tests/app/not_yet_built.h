@@ -20,6 +20,4 @@ inline const std::set<QString> notYetBuiltEntries = {
     QStringLiteral("Men_Frame"),
     QStringLiteral("Men_Standardframe"),
     QStringLiteral("Men_IFrame"),
-    // element reference
-    QStringLiteral("Men_Befehle"),
 };
