@@ -9,6 +9,7 @@ void registerDialogCommands(const CommandContext& c) {
         pageDialogs(),
         helpDialogs(),
         linkDialogs(),
+        specialCharacterDialogs(), formDialogs(), textDialogs(), pageDialogs(), helpDialogs(),
     };
     for (const auto& group : groups) {
         for (const DialogCommand& command : group)

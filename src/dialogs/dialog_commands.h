@@ -8,6 +8,7 @@ std::span<const DialogCommand> textDialogs();
 std::span<const DialogCommand> pageDialogs();
 std::span<const DialogCommand> helpDialogs();
 std::span<const DialogCommand> linkDialogs();
+std::span<const DialogCommand> formDialogs();
 
 // Registers the commands of every group's table.
 void registerDialogCommands(const CommandContext& c);

@@ -15,11 +15,24 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// A combo box's list, and its text box when editable, take the focus themselves.
+void nameInnerParts(QComboBox* combo) {
+    combo->view()->setAccessibleName(combo->accessibleName());
+    if (combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(combo->accessibleName());
+}
+
+} // namespace
+
 QLabel* labelFor(QWidget* control, const QString& caption) {
     auto* label = new QLabel(caption, control->parentWidget());
     label->setBuddy(control);
     if (control->accessibleName().isEmpty())
         control->setAccessibleName(accessibleText(caption));
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        nameInnerParts(combo);
     return label;
 }
 
@@ -40,9 +53,7 @@ QComboBox* comboBox(QWidget* parent, const QString& name, const QString& caption
     auto* box = named(new QComboBox(parent), name, caption);
     box->setEditable(freeText);
     box->addItems(entries);
-    box->view()->setAccessibleName(box->accessibleName());
-    if (freeText)
-        box->lineEdit()->setAccessibleName(box->accessibleName());
+    nameInnerParts(box);
     return box;
 }
 

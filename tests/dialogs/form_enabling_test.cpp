@@ -1,0 +1,190 @@
+#include "dialogs/datetime01.h"
+#include "dialogs/form1.h"
+#include "dialogs/number1.h"
+#include "dialogs/select1.h"
+#include "dialogs/textarea.h"
+#include "dialogs/textfeld.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The enabling rules and key handling of the form dialogs, on the real forms.
+
+namespace {
+
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TEST(FormEnabling, FormSwitchesBetweenMailAndUrl) {
+    Form1 form({});
+    EXPECT_EQ(form.TXT_eMail->text(), u8("mailto:"));
+    EXPECT_EQ(form.Kombi_Zeichensatz->currentText(), u8("Windows-1252"));
+    EXPECT_TRUE(form.Kombi_Target->currentText().isEmpty());
+    EXPECT_TRUE(form.Opt_post->isChecked());
+    form.TXT_Betreff->setText(u8("Anfrage"));
+
+    form.Opt_URL->setChecked(true);
+    EXPECT_EQ(form.TXT_eMail->text(), u8("https://"));
+    EXPECT_EQ(form.TXT_eMail->cursorPosition(), 8);
+    EXPECT_TRUE(form.TXT_Betreff->text().isEmpty());
+    EXPECT_FALSE(form.TXT_Betreff->isEnabled());
+    EXPECT_TRUE(form.Opt_multipart->isChecked());
+
+    form.Opt_eMail->setChecked(true);
+    EXPECT_EQ(form.TXT_eMail->text(), u8("mailto:"));
+    EXPECT_EQ(form.TXT_eMail->cursorPosition(), 7);
+    EXPECT_TRUE(form.TXT_Betreff->isEnabled());
+    EXPECT_TRUE(form.Opt_text_plain->isChecked());
+
+    EXPECT_EQ(Form1({.utf8 = true}).Kombi_Zeichensatz->currentText(), u8("UTF-8"));
+}
+
+TEST(FormEnabling, FormShowsTheCaretBehindTheMailPrefix) {
+    Form1 form({});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(20);
+    EXPECT_TRUE(form.TXT_eMail->hasFocus());
+    EXPECT_FALSE(form.TXT_eMail->hasSelectedText());
+    EXPECT_EQ(form.TXT_eMail->cursorPosition(), 7);
+}
+
+TEST(FormEnabling, DatalistNameFollowsItsBoxAndPasswordsHaveNone) {
+    Textfeld form({});
+    EXPECT_FALSE(form.TXT_List->isEnabled());
+    form.Kontr_Kombi->setChecked(true);
+    EXPECT_TRUE(form.TXT_List->isEnabled());
+    form.TXT_List->setText(u8("namen"));
+
+    form.Kombi_Type->setCurrentText(u8("Password"));
+    EXPECT_FALSE(form.Kontr_Kombi->isChecked());
+    EXPECT_FALSE(form.Kontr_Kombi->isEnabled());
+    EXPECT_FALSE(form.TXT_List->isEnabled());
+    EXPECT_TRUE(form.TXT_List->text().isEmpty());
+    EXPECT_FALSE(form.result().list.on);
+
+    form.Kombi_Type->setCurrentText(u8("Email"));
+    EXPECT_TRUE(form.Kontr_Kombi->isEnabled());
+    EXPECT_FALSE(form.TXT_List->isEnabled());
+    EXPECT_EQ(form.result().type, u8("email"));
+}
+
+TEST(FormEnabling, RangeHasNoPlaceholderReadOnlyOrRequired) {
+    Number1 form({});
+    form.TXT_Placeholder->setText(u8("Zahl"));
+    form.Kontr_readonly->setChecked(true);
+    form.Kontr_required->setChecked(true);
+
+    form.Opt_Range->setChecked(true);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             form.TXT_Placeholder, form.Kontr_readonly, form.Kontr_required})
+        EXPECT_FALSE(control->isEnabled()) << qPrintable(control->objectName());
+    const InputFields range = form.result();
+    EXPECT_EQ(range.type, u8("range"));
+    EXPECT_TRUE(range.placeholder.isEmpty());
+    EXPECT_FALSE(range.readonly || range.required);
+
+    form.Opt_Number->setChecked(true);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             form.TXT_Placeholder, form.Kontr_readonly, form.Kontr_required})
+        EXPECT_TRUE(control->isEnabled()) << qPrintable(control->objectName());
+}
+
+TEST(FormEnabling, DateTimeExampleFollowsTheType) {
+    DateTime01 form;
+    const char* examples[] = {"2024-01-15", "16:05", "2024-01-15T16:05", "2024-W05", "2024-01"};
+    EXPECT_EQ(form.Bezeichnung_Format->text(), u8(examples[0]));
+    for (int i = 4; i >= 0; --i) {
+        form.Kombi_Type->setCurrentIndex(i);
+        EXPECT_EQ(form.Bezeichnung_Format->text(), u8(examples[i]));
+        EXPECT_EQ(form.result().type, form.Kombi_Type->currentText().toLower());
+    }
+}
+
+TEST(FormEnabling, DateTimeFieldsTakeTheClipboardKeysThemselves) {
+    DateTime01 form;
+    form.show();
+    QClipboard* clipboard = QApplication::clipboard();
+    for (QLineEdit* field : {form.TXT_Value, form.TXT_Min, form.TXT_Max}) {
+        SCOPED_TRACE(qPrintable(field->objectName()));
+        field->setText(u8("2024-01-15"));
+        field->setSelection(0, 4);
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text(), u8("2024"));
+        EXPECT_EQ(field->text(), u8("2024-01-15"));
+
+        field->setSelection(4, 3);
+        QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text(), u8("-01"));
+        EXPECT_EQ(field->text(), u8("2024-15"));
+
+        clipboard->setText(u8("abc"));
+        field->setSelection(0, 4);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), u8("abc-15")) << "pasted text is not filtered";
+
+        // Other chords with Ctrl are no clipboard keys, and the filter drops them.
+        clipboard->setText(u8("9"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(field->text(), u8("abc-15"));
+    }
+    // The step field has the plain digit filter: Ctrl+V does nothing there.
+    form.TXT_Step->clear();
+    QTest::keyClick(form.TXT_Step, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(form.TXT_Step->text().isEmpty());
+}
+
+TEST(FormEnabling, ListBoxRowsAreAtLeastTwoAndPullDownResets) {
+    Select1 form;
+    QLineEdit* other = form.TXT_Name;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_FALSE(form.TXT_Size->isEnabled());
+    EXPECT_FALSE(form.Kontr_multiple->isEnabled());
+    EXPECT_EQ(form.TXT_Size->text(), u8("4"));
+
+    form.Opt_Auswahl->setChecked(true);
+    EXPECT_TRUE(form.TXT_Size->isEnabled());
+    EXPECT_TRUE(form.Kontr_multiple->isEnabled());
+    const struct {
+        const char* typed;
+        const char* left;
+    } cases[] = {{"", "2"}, {"1", "2"}, {"0", "2"}, {"6", "6"}, {"12", "12"}};
+    for (const auto& c : cases) {
+        form.TXT_Size->setFocus();
+        form.TXT_Size->setText(u8(c.typed));
+        other->setFocus();
+        EXPECT_EQ(form.TXT_Size->text(), u8(c.left)) << c.typed;
+    }
+    form.Kontr_multiple->setChecked(true);
+
+    form.Opt_Pull_Down->setChecked(true);
+    EXPECT_EQ(form.TXT_Size->text(), u8("4"));
+    EXPECT_FALSE(form.Kontr_multiple->isChecked());
+    EXPECT_FALSE(form.TXT_Size->isEnabled());
+}
+
+TEST(FormEnabling, TextAreaTakesEnterAsALineBreak) {
+    Textarea form({.selection = u8("eins")});
+    form.show();
+    EXPECT_FALSE(form.findChild<QPushButton*>(u8("Bef_OK"))->isDefault());
+    form.TXT_Value->setFocus();
+    form.TXT_Value->moveCursor(QTextCursor::End);
+    QTest::keyClick(form.TXT_Value, Qt::Key_Return);
+    QTest::keyClicks(form.TXT_Value, u8("zwei"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.result().value, u8("eins\r\nzwei"));
+}
