@@ -4,6 +4,8 @@
 
 // The dialog commands of each menu group, one table per group.
 std::span<const DialogCommand> specialCharacterDialogs();
+std::span<const DialogCommand> tableDialogs();
+std::span<const DialogCommand> frameDialogs();
 
 // Registers the commands of every group's table.
 void registerDialogCommands(const CommandContext& c);

@@ -22,14 +22,6 @@ inline const std::set<QString> notYetBuiltEntries = {
     QStringLiteral("Men_Bild"),
     QStringLiteral("Men_Anker_setzen"),
     QStringLiteral("Men_MailTo"),
-    // tables and frames
-    QStringLiteral("Men_Tabelle"),
-    QStringLiteral("Men_Tabellenzeile"),
-    QStringLiteral("Men_Tabellenzelle"),
-    QStringLiteral("Men_Frameset"),
-    QStringLiteral("Men_Frame"),
-    QStringLiteral("Men_Standardframe"),
-    QStringLiteral("Men_IFrame"),
     // forms
     QStringLiteral("Men_Form"),
     QStringLiteral("Men_Label"),
@@ -54,9 +46,7 @@ inline const std::set<QString> notYetBuiltEntries = {
 };
 
 inline const std::set<QString> notYetBuiltToolbarKeys = {
-    QStringLiteral("Headline"),   QStringLiteral("HR"),      QStringLiteral("Font"),
-    QStringLiteral("Font_Color"), QStringLiteral("Tabelle"), QStringLiteral("Tabelle1"),
-    QStringLiteral("Zeile1"),     QStringLiteral("Zelle1"),  QStringLiteral("Link"),
-    QStringLiteral("Bild"),       QStringLiteral("Anker"),   QStringLiteral("Mailto"),
-    QStringLiteral("Hilfe"),
+    QStringLiteral("Headline"),   QStringLiteral("HR"),     QStringLiteral("Font"),
+    QStringLiteral("Font_Color"), QStringLiteral("Link"),   QStringLiteral("Bild"),
+    QStringLiteral("Anker"),      QStringLiteral("Mailto"), QStringLiteral("Hilfe"),
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QString>
+#include <functional>
+#include <optional>
+
+struct PaletteRequest {
+    QWidget* caller = nullptr;
+    double leftTwips = 0;
+    double topTwips = 0;
+    bool namesAllowed = true;
+};
+using ColourChooser = std::function<std::optional<QString>(const PaletteRequest&)>;
+
+inline void connectPaletteButton(QAbstractButton* button, QLineEdit* target,
+                                 const ColourChooser& chooser, double leftTwips, double topTwips,
+                                 bool namesAllowed = true) {
+    QObject::connect(
+        button, &QAbstractButton::clicked, target,
+        [button, target, chooser, leftTwips, topTwips, namesAllowed] {
+            if (!chooser)
+                return;
+            if (const auto colour = chooser({button->window(), leftTwips, topTwips, namesAllowed}))
+                target->setText(*colour);
+            target->setFocus();
+        });
+}
+
+struct BrowsedFile {
+    QString fieldText;
+    QString pickedPath;
+};
+using BrowseForFile = std::function<std::optional<BrowsedFile>()>;
+
+inline void connectBrowseButton(QAbstractButton* button, QLineEdit* field, BrowseForFile browse) {
+    QObject::connect(button, &QAbstractButton::clicked, field, [field, browse] {
+        if (browse) {
+            if (const auto file = browse())
+                field->setText(file->fieldText);
+        }
+        field->setFocus();
+    });
+}
