@@ -15,3 +15,8 @@ std::optional<Failure> writeFileWhole(const QString& path, const QByteArray& byt
 
 // Deletes the file if it exists; a failure is reported.
 std::optional<Failure> removeFileIfExists(const QString& path);
+
+// Copies the file to the target path, replacing a file there. The copy is written under
+// a temporary name beside the target and renamed only when complete, so a failure
+// leaves neither a half-written file nor a temporary one.
+std::optional<Failure> copyFileReplacing(const QString& source, const QString& target);

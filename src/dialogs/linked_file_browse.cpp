@@ -1,0 +1,145 @@
+#include "dialogs/linked_file_browse.h"
+
+#include "dialogs/kopieren1.h"
+#include "dialogs/linked_path.h"
+#include "editor/command_context.h"
+#include "editor/global.h"
+#include "editor/window_frame.h"
+#include "platform/file_io.h"
+#include "platform/host.h"
+#include "platform/twips.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+struct BrowseFilter {
+    const char* filter;
+    const char* defaultExtension;
+};
+
+// Indexed by LinkedFileKind.
+constexpr BrowseFilter browseFilters[] = {
+    {"HTML-Dateien (*.htm;*.html)|*.htm;*.html|XML-Dateien (*.xml)|*.xml|PDF-Dateien "
+     "(*.pdf)|*.pdf|Archiv-Dateien (*.exe;*.zip)|*.exe;*.zip|Grafik-Dateien "
+     "(*.jpg;*.png;*.gif)|*.jpg;*.jpeg;*.png;*.apng;*.gif;*.webp;*.svg;*.svgz;*.avif|Alle "
+     "Dateien (*.*)|*.*",
+     "htm"},
+    {"Grafiken (*.jpg;*.png;*.gif)|*.jpg;*.jpeg;*.png;*.apng;*.gif;*.webp;*.avif;*.svg;*.svgz|"
+     "Alle Dateien (*.*)|*.*",
+     "jpg"},
+    {"HTML-Dateien (*.htm;*.html)|*.htm;*.html|Alle Dateien (*.*)|*.*", "htm"},
+    {"Stylesheet-Dateien (*.css)|*.css|Alle Dateien (*.*)|*.*", "css"},
+    {"Script-Dateien (*.js)|*.js|Alle Dateien (*.*)|*.*", "js"},
+};
+
+// Changes back to the working folder however the browse step ends: the file dialog
+// makes the chosen file's folder the current one.
+class CurrentFolderGuard {
+public:
+    CurrentFolderGuard() : folder_(QDir::currentPath()) {}
+    ~CurrentFolderGuard() { QDir::setCurrent(folder_); }
+    CurrentFolderGuard(const CurrentFolderGuard&) = delete;
+    CurrentFolderGuard& operator=(const CurrentFolderGuard&) = delete;
+    const QString& folder() const { return folder_; }
+
+private:
+    QString folder_;
+};
+
+CopyChoice askCopyChoice(Host& host, QWidget& mainWindow, bool relativeOffered) {
+    kopieren1 dialog({relativeOffered}, &mainWindow);
+    const double dpi = mainWindow.logicalDpiX();
+    dialog.move(
+        mainWindow.frameGeometry().topLeft() +
+        QPoint(twipsToPixels(kopieren1::LeftTwips, dpi), twipsToPixels(kopieren1::TopTwips, dpi)));
+    if (!host.showModal(dialog))
+        return CopyChoice::Abbruch;
+    return dialog.result().choice;
+}
+
+// Whether a file named like the copy may be replaced: asked when one exists.
+std::optional<Failure> mayReplace(Host& host, const QString& target, bool& replace) {
+    const QFileInfo existing(target);
+    replace = true;
+    if (!existing.exists())
+        return std::nullopt;
+    if (!existing.isFile() || !existing.isReadable())
+        return failureWithCode(existing.isFile() ? FailureCode::PermissionDenied
+                                                 : FailureCode::PathFileAccessError);
+    const QString question = QStringLiteral("Eine Datei gleichen namens existiert bereits.") +
+                             QChar(u'\r') + QStringLiteral("Soll sie überschrieben werden?");
+    replace = host.message(MessageIcon::Question, MessageButtons::YesNo, QStringLiteral("Kopieren"),
+                           question) == MessageAnswer::Yes;
+    return std::nullopt;
+}
+
+void copyIntoWorkingFolder(Host& host, const QString& path, const QString& workingFolder) {
+    const QString target = QDir(workingFolder).filePath(fileNameOf(path));
+    bool replace = true;
+    std::optional<Failure> failure = mayReplace(host, target, replace);
+    if (!failure && replace) {
+        BusyPointer busy(host);
+        failure = copyFileReplacing(path, target);
+    }
+    if (failure)
+        showStandardError(host, *failure);
+}
+
+} // namespace
+
+void Pfad_uebernehmen(Host& host, Global& global, QWidget& mainWindow, const QString& path,
+                      const QString& workingFolder) {
+    global.Pfadtext = fileNameOf(path);
+    const FilePlacement placement = placementOf(path, workingFolder);
+    if (placement == FilePlacement::InWorkingFolder)
+        return;
+    global.Kopierwahl.clear();
+    const CopyChoice choice = askCopyChoice(host, mainWindow, placement == FilePlacement::Below);
+    global.Kopierwahl = copyChoiceText(choice);
+    global.Pfadtext = linkedPathText(choice, path, workingFolder);
+    if (choice == CopyChoice::Kopieren)
+        copyIntoWorkingFolder(host, path, workingFolder);
+}
+
+std::optional<BrowsedFile> browseLinkedFile(Host& host, Global& global, QWidget& mainWindow,
+                                            LinkedFileKind kind, bool lowerCase) {
+    const CurrentFolderGuard workingFolder;
+    const BrowseFilter& filter = browseFilters[static_cast<int>(kind)];
+    FileDialogRequest request;
+    request.title = QStringLiteral("Datei suchen");
+    request.filter = QString::fromUtf8(filter.filter);
+    request.filterIndex = 1;
+    request.defaultExtension = QString::fromLatin1(filter.defaultExtension);
+    request.initialFolder = workingFolder.folder();
+    const auto picked = host.openFile(request);
+    if (!picked)
+        return std::nullopt;
+    Pfad_uebernehmen(host, global, mainWindow, picked->path, workingFolder.folder());
+    if (global.Pfadtext.isEmpty())
+        return std::nullopt;
+    return BrowsedFile{lowerCase ? global.Pfadtext.toLower() : global.Pfadtext, picked->path};
+}
+
+BrowseForFile linkedFileBrowser(const CommandContext& c, LinkedFileKind kind) {
+    return [c, kind] {
+        return browseLinkedFile(c.host, c.global, c.window, kind,
+                                c.frame.isChecked(Switch::Men_Kleinbuchstaben));
+    };
+}
+
+void connectBrowseButton(QAbstractButton* button, QLineEdit* field, BrowseForFile browse,
+                         std::function<void(const BrowsedFile&)> followUp) {
+    QObject::connect(button, &QAbstractButton::clicked, field,
+                     [field, browse = std::move(browse), followUp = std::move(followUp)] {
+                         if (const auto browsed = browse()) {
+                             field->setText(browsed->fieldText);
+                             if (followUp)
+                                 followUp(*browsed);
+                         }
+                         field->setFocus();
+                     });
+}
