@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/dialog_protocol.h"
-#include "dialogs/pending_services.h"
+#include "dialogs/linked_file_browse.h"
 #include "insert/frame_markup.h"
 
 class QCheckBox;

@@ -15,7 +15,7 @@ void openFrameset(const CommandContext& c) {
 }
 
 void openFrame(const CommandContext& c) {
-    if (const auto fields = showDialog<Frame>(c, {{}}))
+    if (const auto fields = showDialog<Frame>(c, {linkedFileBrowser(c, LinkedFileKind::Html)}))
         applyInsertion(c.editor, frameMarkup(*fields));
 }
 
@@ -26,7 +26,8 @@ void openStandardframe(const CommandContext& c) {
 
 void openIFrame(const CommandContext& c) {
     const auto css = [&c] { return c.frame.isChecked(Switch::Men_CSS); };
-    if (const auto fields = showDialog<IFrame>(c, {css(), {}}))
+    if (const auto fields =
+            showDialog<IFrame>(c, {css(), linkedFileBrowser(c, LinkedFileKind::Html)}))
         applyInsertion(c.editor, iframeMarkup(*fields, css(), c.editor.selectedText()));
 }
 

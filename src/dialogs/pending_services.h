@@ -27,19 +27,3 @@ inline void connectPaletteButton(QAbstractButton* button, QLineEdit* target,
             target->setFocus();
         });
 }
-
-struct BrowsedFile {
-    QString fieldText;
-    QString pickedPath;
-};
-using BrowseForFile = std::function<std::optional<BrowsedFile>()>;
-
-inline void connectBrowseButton(QAbstractButton* button, QLineEdit* field, BrowseForFile browse) {
-    QObject::connect(button, &QAbstractButton::clicked, field, [field, browse] {
-        if (browse) {
-            if (const auto file = browse())
-                field->setText(file->fieldText);
-        }
-        field->setFocus();
-    });
-}

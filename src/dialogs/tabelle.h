@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/dialog_protocol.h"
+#include "dialogs/linked_file_browse.h"
 #include "dialogs/pending_services.h"
 #include "insert/table_markup.h"
 

@@ -31,7 +31,10 @@ void insertTable(const CommandContext& c, const TableFields& fields) {
 }
 
 void openTabelle(const CommandContext& c) {
-    const Tabelle::Input input{css(c), c.frame.isChecked(Switch::Men_Umlaute), {}, {}};
+    const Tabelle::Input input{css(c),
+                               c.frame.isChecked(Switch::Men_Umlaute),
+                               {},
+                               linkedFileBrowser(c, LinkedFileKind::Grafik)};
     if (const auto fields = showDialog<Tabelle>(c, input))
         insertTable(c, *fields);
 }
