@@ -160,7 +160,7 @@ Insertion tableMarkup(const TableFields& fields, bool css, const QString& select
 std::optional<QString> tableRefusal(const TableSize& size, qint64 documentBytes,
                                     qint64 availableMemory) {
     const bool fits = size.utf8Bytes <= EditorCapacityBytes - documentBytes;
-    const bool memoryEnough = size.characters <= availableMemory / PeakBytesPerTableCharacter;
+    const bool memoryEnough = size.characters <= availableMemory / 2 / PeakBytesPerTableCharacter;
     if (fits && memoryEnough)
         return std::nullopt;
     const qint64 megabytes = (size.utf8Bytes + 999'999) / 1'000'000;

@@ -45,16 +45,19 @@ TableSize tableSize(const TableFields& fields, bool css, const QString& selectio
 // The whole table, every line ending in CRLF, built in one pass into one buffer.
 Insertion tableMarkup(const TableFields& fields, bool css, const QString& selection);
 
-// Why a table of this size is not built, or nothing when it may be. documentBytes is
-// what the editor holds besides the selection the table replaces; availableMemory the
-// memory the machine can still give.
+// Why a table of this size is not built, or nothing when it may be: it must fit into
+// the editor beside the rest of the document (documentBytes, without the selection it
+// replaces), and its peak may take at most half of the memory the machine can still
+// give (availableMemory), so that the system stays usable.
 std::optional<QString> tableRefusal(const TableSize& size, qint64 documentBytes,
                                     qint64 availableMemory);
 
 // The most UTF-8 bytes the editor holds in one document.
 inline constexpr qint64 EditorCapacityBytes = 0x7FFFFFFF;
-// Memory that inserting a table takes at its peak, per character of its text.
-inline constexpr qint64 PeakBytesPerTableCharacter = 6;
+// Memory that inserting a table takes at its peak, per character of its text: the
+// text, its UTF-8 copy, the editor's buffer, undo record, styles and line index
+// (table_bench measures 8.4 at 1000 x 1000).
+inline constexpr qint64 PeakBytesPerTableCharacter = 9;
 
 struct RowFields {
     QString height;

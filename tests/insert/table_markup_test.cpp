@@ -236,12 +236,12 @@ TEST(TableRefusal, TooLargeForTheEditorOrTheMemory) {
         {"memory just enough",
          {100'000'000, 100'000'000},
          0,
-         100'000'000 * PeakBytesPerTableCharacter,
+         2 * 100'000'000 * PeakBytesPerTableCharacter,
          ""},
         {"memory short",
          {100'000'000, 100'000'000},
          0,
-         100'000'000 * PeakBytesPerTableCharacter - 1,
+         2 * 100'000'000 * PeakBytesPerTableCharacter - 1,
          "Die Tabelle wäre zu groß (100 MB). Bitte weniger Zeilen oder Spalten wählen."},
     };
     for (const auto& c : cases) {
