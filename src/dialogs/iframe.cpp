@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +35,16 @@ QLineEdit* numberField(QWidget* parent, const char* name, KeyFilter::Kind filter
     return field;
 }
 
+// The six alignments in two columns: the floating ones, then the vertical ones.
+void inTwoColumns(QGroupBox* frame) {
+    auto* grid = new QGridLayout;
+    const QList<QRadioButton*> options = frame->findChildren<QRadioButton*>();
+    for (qsizetype i = 0; i < options.size(); ++i)
+        grid->addWidget(options[i], int(i % 3), int(i / 3));
+    delete frame->layout();
+    frame->setLayout(grid);
+}
+
 } // namespace
 
 IFrame::IFrame(const Input& input, QWidget* parent)
@@ -41,6 +52,7 @@ IFrame::IFrame(const Input& input, QWidget* parent)
     using K = KeyFilter::Kind;
     auto* column = new QVBoxLayout(this);
     auto* fields = new QGridLayout;
+    fields->setVerticalSpacing(3);
     TXT_Dateiname = lineEdit(this, QStringLiteral("TXT_Dateiname"));
     Bef_Suchen =
         pictureButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral(":/icons/Oeffnen.svg"),
@@ -63,6 +75,7 @@ IFrame::IFrame(const Input& input, QWidget* parent)
     auto* options = new QHBoxLayout;
     Ausrichtung = optionFrame(this, QStringLiteral("Ausrichtung"), alignmentChoices);
     Ausrichtung->setObjectName(QStringLiteral("Ausrichtung"));
+    inTwoColumns(Ausrichtung);
     options->addWidget(Ausrichtung);
     Scrolling_Frame = scrollingFrame(this, QStringLiteral("Scrolling"), scrollingChoices);
     options->addWidget(Scrolling_Frame, 0, Qt::AlignTop);

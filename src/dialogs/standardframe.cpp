@@ -25,7 +25,7 @@ Standardframe::Standardframe(const Input&, QWidget* parent)
         QToolButton* button = pictureButton(this, QStringLiteral("Bef_Frame") + number,
                                             QStringLiteral(":/icons/Frame%1.svg").arg(number),
                                             frameLayoutDescription(layout));
-        button->setIconSize(QSize(48, 36));
+        button->setIconSize(QSize(64, 48));
         connect(button, &QToolButton::clicked, this, [this, layout] {
             result_.layout = layout;
             accept();
@@ -34,6 +34,7 @@ Standardframe::Standardframe(const Input&, QWidget* parent)
         Bef_Frame[size_t(layout - 1)] = button;
     }
     column->addLayout(grid);
+    column->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     Bef_Abbrechen = createCancelButton();

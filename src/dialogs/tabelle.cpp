@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_form.h"
 #include "dialogs/field_enabling.h"
+#include "dialogs/table_alignment_frames.h"
 #include "insert/key_filter.h"
 
 #include <QCheckBox>
@@ -34,15 +35,6 @@ QLineEdit* numberField(QWidget* parent, const char* name, KeyFilter::Kind filter
     return field;
 }
 
-// Lays the options of a frame side by side.
-void sideBySide(QGroupBox* frame) {
-    auto* row = new QHBoxLayout;
-    for (QRadioButton* option : frame->findChildren<QRadioButton*>())
-        row->addWidget(option);
-    delete frame->layout();
-    frame->setLayout(row);
-}
-
 } // namespace
 
 Tabelle::Tabelle(const Input& input, QWidget* parent)
@@ -50,8 +42,11 @@ Tabelle::Tabelle(const Input& input, QWidget* parent)
       css_(input.css) {
     using K = KeyFilter::Kind;
     auto* column = new QVBoxLayout(this);
+    column->setSpacing(4);
+    column->setContentsMargins(8, 6, 8, 6);
     auto* columns = new QHBoxLayout;
     auto* counts = new QGridLayout;
+    counts->setVerticalSpacing(3);
     TXT_Spalten = numberField(this, "TXT_Spalten", K::Digit);
     TXT_Zeilen = numberField(this, "TXT_Zeilen", K::Digit);
     addFieldRows(counts, {{QStringLiteral("Anzahl &Spalten"), TXT_Spalten},
@@ -69,6 +64,7 @@ Tabelle::Tabelle(const Input& input, QWidget* parent)
     columns->addLayout(counts);
 
     auto* looks = new QGridLayout;
+    looks->setVerticalSpacing(3);
     TXT_Breite = numberField(this, "TXT_Breite", K::DigitPercent);
     TXT_Hoehe = numberField(this, "TXT_Hoehe", K::DigitPercent);
     TXT_BGColor = lineEdit(this, QStringLiteral("TXT_BGColor"));
@@ -105,6 +101,7 @@ Tabelle::Tabelle(const Input& input, QWidget* parent)
     Titelposition->setObjectName(QStringLiteral("Titelposition"));
     Titelposition->setAccessibleName(QStringLiteral("Position des Tabellentitels"));
     Titelposition->setFlat(true);
+    Titelposition->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
     sideBySide(Titelposition);
     captionRow->addWidget(Titelposition, 1, 1);
     column->addLayout(captionRow);

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,12 +33,14 @@ Tabellenzelle::Tabellenzelle(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("Tabellenzelle"), QStringLiteral("Tabellenzelle"), parent) {
     using K = KeyFilter::Kind;
     auto* column = new QVBoxLayout(this);
+    column->setSpacing(6);
     Zellenart = optionFrame(this, QString(), cellKinds);
     Zellenart->setObjectName(QStringLiteral("Zellenart"));
     Zellenart->setAccessibleName(QStringLiteral("Zellenart"));
     Opt_TH = findChild<QRadioButton*>(QStringLiteral("Opt_TH"));
     Opt_TD = findChild<QRadioButton*>(QStringLiteral("Opt_TD"));
     Opt_TD->setChecked(true);
+    sideBySide(Zellenart);
     column->addWidget(Zellenart);
 
     auto* fields = new QGridLayout;
@@ -47,12 +50,18 @@ Tabellenzelle::Tabellenzelle(const Input& input, QWidget* parent)
     TXT_rowspan = numberField(this, "TXT_rowspan", K::Digit);
     TXT_border = numberField(this, "TXT_border", K::Digit);
     TXT_padding = numberField(this, "TXT_padding", K::DigitPercent);
-    addFieldRows(fields, {{QStringLiteral("Zellen&breite"), TXT_Breite},
-                          {QStringLiteral("Zellen&höhe"), TXT_Hoehe},
-                          {QStringLiteral("&COLSPAN"), TXT_colspan},
-                          {QStringLiteral("&ROWSPAN"), TXT_rowspan},
-                          {QStringLiteral("BOR&DER"), TXT_border},
-                          {QStringLiteral("&PADDING"), TXT_padding}});
+    const FieldRow pairs[][2] = {
+        {{QStringLiteral("Zellen&breite"), TXT_Breite}, {QStringLiteral("Zellen&höhe"), TXT_Hoehe}},
+        {{QStringLiteral("&COLSPAN"), TXT_colspan}, {QStringLiteral("&ROWSPAN"), TXT_rowspan}},
+        {{QStringLiteral("BOR&DER"), TXT_border}, {QStringLiteral("&PADDING"), TXT_padding}},
+    };
+    for (int row = 0; row < 3; ++row) {
+        for (int side = 0; side < 2; ++side) {
+            const FieldRow& field = pairs[row][side];
+            fields->addWidget(labelFor(field.control, field.caption), row, side * 2);
+            fields->addWidget(field.control, row, side * 2 + 1);
+        }
+    }
     column->addLayout(fields);
     setFieldEnabled(TXT_border, input.css);
     setFieldEnabled(TXT_padding, input.css);

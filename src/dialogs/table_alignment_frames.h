@@ -4,6 +4,8 @@
 #include "insert/table_markup.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
 
 // The frames "Horizontale Ausrichtung" and "Vertikale Ausrichtung" of the row and cell
 // dialogs, in the order of TableAlignment and VerticalAlignment.
@@ -40,4 +42,14 @@ inline AlignmentFrames alignmentFrames(QWidget* parent) {
     frames.horizontal->setObjectName(QStringLiteral("Horizontale_Ausrichtung"));
     frames.vertical->setObjectName(QStringLiteral("Vertikale_Ausrichtung"));
     return frames;
+}
+
+// Lays the options of a frame side by side, in their order.
+inline void sideBySide(QGroupBox* frame) {
+    auto* row = new QHBoxLayout;
+    for (QRadioButton* option : frame->findChildren<QRadioButton*>())
+        row->addWidget(option);
+    delete frame->layout();
+    frame->setLayout(row);
+    row->setContentsMargins(6, 2, 6, 2);
 }
