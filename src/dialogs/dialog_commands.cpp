@@ -7,6 +7,9 @@ void registerDialogCommands(const CommandContext& c) {
         specialCharacterDialogs(),
         tableDialogs(),
         frameDialogs(),
+        textDialogs(),
+        pageDialogs(),
+        helpDialogs(),
     };
     for (const auto& group : groups) {
         for (const DialogCommand& command : group)

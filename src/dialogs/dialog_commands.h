@@ -6,6 +6,9 @@
 std::span<const DialogCommand> specialCharacterDialogs();
 std::span<const DialogCommand> tableDialogs();
 std::span<const DialogCommand> frameDialogs();
+std::span<const DialogCommand> textDialogs();
+std::span<const DialogCommand> pageDialogs();
+std::span<const DialogCommand> helpDialogs();
 
 // Registers the commands of every group's table.
 void registerDialogCommands(const CommandContext& c);

@@ -44,11 +44,15 @@ QPushButton* TessilorDialog::createCancelButton(const QString& caption) {
     return button;
 }
 
+void placeDialog(QDialog& dialog, const QWidget& anchor, double leftTwips, double topTwips) {
+    const double dpi = anchor.logicalDpiX();
+    dialog.move(anchor.frameGeometry().topLeft() +
+                QPoint(twipsToPixels(leftTwips, dpi), twipsToPixels(topTwips, dpi)));
+}
+
 bool runDialog(Host& host, QDialog& dialog, const QWidget& mainWindow, double leftTwips,
                double topTwips, EditorControl& editor) {
-    const double dpi = mainWindow.logicalDpiX();
-    dialog.move(mainWindow.frameGeometry().topLeft() +
-                QPoint(twipsToPixels(leftTwips, dpi), twipsToPixels(topTwips, dpi)));
+    placeDialog(dialog, mainWindow, leftTwips, topTwips);
     const bool accepted = host.showModal(dialog);
     editor.setFocus();
     return accepted;

@@ -26,6 +26,9 @@ protected:
     QPushButton* createButton(const QString& name, const QString& caption);
 };
 
+// Places the dialog's top-left corner at the anchor window's corner plus the offsets (twips).
+void placeDialog(QDialog& dialog, const QWidget& anchor, double leftTwips, double topTwips);
+
 // Shows the dialog modally at the main window's corner plus the offsets (twips),
 // then gives the focus back to the editor. True when the dialog was accepted.
 bool runDialog(Host& host, QDialog& dialog, const QWidget& mainWindow, double leftTwips,

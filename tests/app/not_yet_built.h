@@ -6,17 +6,6 @@
 // Menu entries and toolbar keys whose dialogs are not built yet; running them would
 // name a command that does not exist. Each dialog issue empties its part.
 inline const std::set<QString> notYetBuiltEntries = {
-    // headline, rule, font, colour, page-level dialogs, about box
-    QStringLiteral("Men_Farbe_einfuegen"),
-    QStringLiteral("Men_BODY"),
-    QStringLiteral("Men_META"),
-    QStringLiteral("M_Externes_Stylesheet"),
-    QStringLiteral("M_Externes_Script"),
-    QStringLiteral("Men_Headline"),
-    QStringLiteral("Men_HR"),
-    QStringLiteral("Men_Font_Color"),
-    QStringLiteral("Men_Schrift"),
-    QStringLiteral("Men_Info"),
     // links, anchors, mail links, images
     QStringLiteral("Men_Seite"),
     QStringLiteral("Men_Bild"),
@@ -46,7 +35,6 @@ inline const std::set<QString> notYetBuiltEntries = {
 };
 
 inline const std::set<QString> notYetBuiltToolbarKeys = {
-    QStringLiteral("Headline"),   QStringLiteral("HR"),     QStringLiteral("Font"),
-    QStringLiteral("Font_Color"), QStringLiteral("Link"),   QStringLiteral("Bild"),
-    QStringLiteral("Anker"),      QStringLiteral("Mailto"), QStringLiteral("Hilfe"),
+    QStringLiteral("Link"),   QStringLiteral("Bild"),  QStringLiteral("Anker"),
+    QStringLiteral("Mailto"), QStringLiteral("Hilfe"),
 };

@@ -28,7 +28,8 @@ std::optional<FileDialogResult> FakeHost::runSaveFile(const FileDialogRequest& r
     return nextFile(request);
 }
 
-std::optional<quint32> FakeHost::chooseColour(quint32) {
+std::optional<quint32> FakeHost::chooseColour(quint32 preset) {
+    colourPresets.push_back(preset);
     if (colourAnswers.empty())
         return std::nullopt;
     auto answer = colourAnswers.front();

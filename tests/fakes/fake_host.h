@@ -29,6 +29,7 @@ public:
     std::deque<std::optional<FileDialogResult>> fileAnswers;
     std::vector<FileDialogRequest> fileRequests;
     std::deque<std::optional<quint32>> colourAnswers;
+    std::vector<quint32> colourPresets;
     std::deque<std::optional<FontChoice>> fontAnswers;
     std::vector<FontChoice> fontPresets;
     std::deque<std::optional<PrinterSetup>> printSetupAnswers;

@@ -1,0 +1,57 @@
+#include "dialogs/headline.h"
+
+#include "dialogs/alignment_choices.h"
+#include "dialogs/dialog_form.h"
+#include "insert/key_filter.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr OptionChoice levelChoices[] = {
+    {"Opt_Ebene1", "Ebene 1 "}, {"Opt_Ebene2", "Ebene 2 "}, {"Opt_Ebene3", "Ebene 3 "},
+    {"Opt_Ebene4", "Ebene 4 "}, {"Opt_Ebene5", "Ebene 5 "}, {"Opt_Ebene6", "Ebene 6 "},
+};
+
+} // namespace
+
+Headline::Headline(const Input& input, QWidget* parent)
+    : TessilorDialog(QStringLiteral("Headline"), QStringLiteral("Headline"), parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    auto* fields = new QGridLayout;
+    TXT_Headline = lineEdit(this, QStringLiteral("TXT_Headline"));
+    TXT_Headline->setText(input.selection);
+    TXT_Headline->setMinimumWidth(280);
+    KeyFilter::install(TXT_Headline, KeyFilter::Kind::Entity, [on = input.entities] { return on; });
+    addFieldRows(fields, {{QStringLiteral("Überschrift-Text:"), TXT_Headline}});
+    column->addLayout(fields);
+
+    auto* frames = new QHBoxLayout;
+    Gliederungsebene = optionFrame(this, QStringLiteral("Gliederungsebene"), levelChoices);
+    Opt_Ebene1 = Gliederungsebene->findChild<QRadioButton*>(QStringLiteral("Opt_Ebene1"));
+    Ausrichtung = optionFrame(this, QStringLiteral("Ausrichtung"), alignmentChoices);
+    Opt_Standard = Ausrichtung->findChild<QRadioButton*>(QStringLiteral("Opt_Standard"));
+    frames->addWidget(Gliederungsebene);
+    frames->addWidget(Ausrichtung, 0, Qt::AlignTop);
+    column->addLayout(frames);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    Bef_OK = createOkButton();
+    Bef_Abbrechen = createCancelButton();
+    buttons->addWidget(Bef_OK);
+    buttons->addWidget(Bef_Abbrechen);
+    column->addLayout(buttons);
+}
+
+Headline::Result Headline::result() const {
+    return {TXT_Headline->text(), checkedIndex(Gliederungsebene) + 1,
+            alignmentAt(checkedIndex(Ausrichtung))};
+}

@@ -1,0 +1,54 @@
+#include "dialogs/body.h"
+#include "dialogs/colour_palette.h"
+#include "dialogs/dialog_commands.h"
+#include "dialogs/info.h"
+#include "dialogs/meta1.h"
+#include "dialogs/script1.h"
+#include "dialogs/stylesheet1.h"
+#include "editor/editor_control.h"
+#include "editor/global.h"
+#include "editor/window_frame.h"
+#include "insert/editor_insertion.h"
+#include "insert/page_markup.h"
+
+namespace {
+
+bool css(const CommandContext& c) {
+    return c.frame.isChecked(Switch::Men_CSS);
+}
+
+void openBody(const CommandContext& c) {
+    if (const auto fields = showDialog<Body>(c, {css(c), paletteChooser(c), {}}))
+        applyInsertion(c.editor, bodyMarkup(*fields, c.editor.selectedText(), css(c)));
+}
+
+void openMeta(const CommandContext& c) {
+    const QString& user = c.global.Anwendername;
+    const Meta1::Input input{c.frame.isChecked(Switch::Men_UTF8), Info::versionText(),
+                             user.isEmpty() ? QStringLiteral("Tessilor-Anwender") : user};
+    if (const auto fields = showDialog<Meta1>(c, input))
+        applyInsertion(c.editor, metaMarkup(*fields));
+}
+
+void openStylesheet(const CommandContext& c) {
+    if (const auto fields = showDialog<Stylesheet1>(c, {}))
+        applyInsertion(c.editor, stylesheetMarkup(fields->file));
+}
+
+void openScript(const CommandContext& c) {
+    if (const auto fields = showDialog<Script1>(c, {}))
+        applyInsertion(c.editor, scriptMarkup(fields->file, fields->charset));
+}
+
+constexpr DialogCommand dialogs[] = {
+    {"Men_BODY", openBody},
+    {"Men_META", openMeta},
+    {"M_Externes_Stylesheet", openStylesheet},
+    {"M_Externes_Script", openScript},
+};
+
+} // namespace
+
+std::span<const DialogCommand> pageDialogs() {
+    return dialogs;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "dialogs/dialog_protocol.h"
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// A script element that loads an external script.
+class Script1 : public TessilorDialog {
+    Q_OBJECT
+
+public:
+    static constexpr double LeftTwips = 2700;
+    static constexpr double TopTwips = 2700;
+
+    struct Input {
+        // The browse step: the path to put into the field.
+        std::function<std::optional<QString>()> browse;
+    };
+    struct Result {
+        QString file;
+        QString charset;
+    };
+
+    explicit Script1(const Input& input, QWidget* parent = nullptr);
+
+    Result result() const;
+
+    QLineEdit* TXT_Datei;
+    QToolButton* Bef_Suchen;
+    QComboBox* Kombi_Zeichensatz;
+    QPushButton* Bef_OK;
+    QPushButton* Bef_Abbrechen;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "dialogs/dialog_protocol.h"
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// A link to an external stylesheet.
+class Stylesheet1 : public TessilorDialog {
+    Q_OBJECT
+
+public:
+    static constexpr double LeftTwips = 2700;
+    static constexpr double TopTwips = 2700;
+
+    struct Input {
+        // The browse step: the path to put into the field.
+        std::function<std::optional<QString>()> browse;
+    };
+    struct Result {
+        QString file;
+    };
+
+    explicit Stylesheet1(const Input& input, QWidget* parent = nullptr);
+
+    Result result() const;
+
+    QLineEdit* TXT_Datei;
+    QToolButton* Bef_Suchen;
+    QPushButton* Bef_OK;
+    QPushButton* Bef_Abbrechen;
+};
