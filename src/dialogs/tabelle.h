@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dialogs/colour_palette.h"
 #include "dialogs/dialog_protocol.h"
 #include "dialogs/linked_file_browse.h"
-#include "dialogs/pending_services.h"
 #include "insert/table_markup.h"
 
 class QCheckBox;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogs/colour_palette.h"
 #include "dialogs/dialog_protocol.h"
-#include "dialogs/pending_services.h"
 #include "dialogs/table_alignment_frames.h"
 
 class QLineEdit;

@@ -31,21 +31,19 @@ void insertTable(const CommandContext& c, const TableFields& fields) {
 }
 
 void openTabelle(const CommandContext& c) {
-    const Tabelle::Input input{css(c),
-                               c.frame.isChecked(Switch::Men_Umlaute),
-                               {},
+    const Tabelle::Input input{css(c), c.frame.isChecked(Switch::Men_Umlaute), paletteChooser(c),
                                linkedFileBrowser(c, LinkedFileKind::Grafik)};
     if (const auto fields = showDialog<Tabelle>(c, input))
         insertTable(c, *fields);
 }
 
 void openTabellenzeile(const CommandContext& c) {
-    if (const auto fields = showDialog<Tabellenzeile>(c, {}))
+    if (const auto fields = showDialog<Tabellenzeile>(c, {paletteChooser(c)}))
         applyInsertion(c.editor, rowMarkup(*fields, css(c), c.editor.selectedText()));
 }
 
 void openTabellenzelle(const CommandContext& c) {
-    if (const auto fields = showDialog<Tabellenzelle>(c, {css(c), {}}))
+    if (const auto fields = showDialog<Tabellenzelle>(c, {css(c), paletteChooser(c)}))
         applyInsertion(c.editor, cellMarkup(*fields, css(c), c.editor.selectedText()));
 }
 

@@ -158,3 +158,29 @@ TEST_F(FrameDialogsTest, LayoutButtonsAreNamedAndDrawn) {
     EXPECT_EQ(names.size(), FrameLayoutCount);
     EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("Bef_OK")), nullptr);
 }
+
+TEST_F(FrameDialogsTest, PlacedAtTheirOffsets) {
+    const struct {
+        const char* entry;
+        int left;
+        int top;
+    } cases[] = {
+        {"Men_Frameset", 2800, 2600},
+        {"Men_Frame", 2700, 2500},
+        {"Men_IFrame", 2700, 2300},
+        {"Men_Standardframe", 2700, 2300},
+    };
+    const double dpi = window->logicalDpiX();
+    for (const auto& c : cases) {
+        QPoint placed;
+        host.dialogScripts.push_back([&placed](QDialog& dialog) {
+            placed = dialog.pos();
+            return false;
+        });
+        run(c.entry);
+        EXPECT_EQ(placed, window->frameGeometry().topLeft() +
+                              QPoint(qRound(c.left * dpi / 1440), qRound(c.top * dpi / 1440)))
+            << c.entry;
+    }
+    EXPECT_TRUE(editor().wholeText().isEmpty());
+}

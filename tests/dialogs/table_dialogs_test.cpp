@@ -111,8 +111,11 @@ TEST_F(TableDialogsTest, BorderCheckBoxInBothForms) {
     EXPECT_TRUE(host.dialogScripts.empty());
 }
 
-TEST_F(TableDialogsTest, CountFieldsTakeFourDigitsOnly) {
+TEST_F(TableDialogsTest, KeyFiltersOfTheFields) {
+    window->setChecked(Switch::Men_Umlaute, true);
     inspectAndCancel<Tabelle>(host, [](Tabelle& d) {
+        typeText(d.TXT_caption, QStringLiteral("Größe"));
+        EXPECT_EQ(d.TXT_caption->text(), QStringLiteral("Gr&ouml;&szlig;e"));
         d.show();
         typeText(d.TXT_Spalten, QStringLiteral("1a2-% 345"));
         EXPECT_EQ(d.TXT_Spalten->text(), QStringLiteral("1234"));
@@ -260,6 +263,45 @@ TEST_F(TableDialogsTest, PlacedAtTheirOffsets) {
         run(c.entry);
         EXPECT_EQ(placed, window->frameGeometry().topLeft() +
                               QPoint(qRound(c.left * dpi / 1440), qRound(c.top * dpi / 1440)))
+            << c.entry;
+    }
+}
+
+TEST_F(TableDialogsTest, ColourButtonsOpenThePaletteAtTheirOffsets) {
+    const struct {
+        const char* entry;
+        int left;
+        int top;
+    } cases[] = {
+        {"Men_Tabelle", 3900, 520},
+        {"Men_Tabellenzeile", 3180, 500},
+        {"Men_Tabellenzelle", 3700, 1250},
+    };
+    window->setChecked(Switch::Men_CSS, true);
+    const double dpi = window->logicalDpiX();
+    for (const auto& c : cases) {
+        editor().setWholeText({});
+        QPoint dialogAt;
+        QPoint paletteAt;
+        QString chosen;
+        host.dialogScripts.push_back([&](QDialog& dialog) {
+            dialogAt = dialog.pos();
+            host.dialogScripts.push_front([&paletteAt](QDialog& palette) {
+                paletteAt = palette.pos();
+                palette.findChild<QPushButton*>(QStringLiteral("Bef_red"))->click();
+                return palette.result() == QDialog::Accepted;
+            });
+            dialog.findChild<QToolButton*>(QStringLiteral("Bef_waehlen_BGColor"))->click();
+            chosen = dialog.findChild<QLineEdit*>(QStringLiteral("TXT_BGColor"))->text();
+            dialog.findChild<QPushButton*>(QStringLiteral("Bef_OK"))->click();
+            return dialog.result() == QDialog::Accepted;
+        });
+        run(c.entry);
+        EXPECT_FALSE(chosen.isEmpty()) << c.entry;
+        EXPECT_TRUE(editor().wholeText().contains(QStringLiteral("background-color: ") + chosen))
+            << c.entry;
+        EXPECT_EQ(paletteAt,
+                  dialogAt + QPoint(qRound(c.left * dpi / 1440), qRound(c.top * dpi / 1440)))
             << c.entry;
     }
 }
