@@ -17,31 +17,6 @@ namespace {
 const QString selectFirst =
     QStringLiteral("Bitte markieren Sie zuerst\rdie gewünschte Textstelle.");
 
-struct ButtonCommand {
-    const char* key;
-    const char* command;
-};
-
-// Toolbar buttons that run a menu command after the toolbar's own checks.
-constexpr ButtonCommand buttonCommands[] = {
-    {"Neu", "Men_Neu"},           {"Oeffnen", "Men_Oeffnen"}, {"Speichern", "Men_Speichern"},
-    {"Drucken", "Men_Drucken"},   {"Suchen", "Men_Suchen"},   {"Weitersuchen", "Men_Weitersuchen"},
-    {"Explorer", "Men_Explorer"}, {"Browser", "Men_Browser"}, {"Hilfe", "Men_Befehle"},
-    {"Beenden", "Men_Beenden"},
-};
-
-struct DateEntry {
-    const char* key;
-    DateForm form;
-};
-
-constexpr DateEntry dateEntries[] = {
-    {"Datum1", DateForm::Long},
-    {"Datum2", DateForm::Abbreviated},
-    {"Datum3", DateForm::Numeric},
-    {"Datum4", DateForm::Short},
-};
-
 } // namespace
 
 void EditCommands::registerCommands() {
@@ -53,6 +28,50 @@ void EditCommands::registerCommands() {
     c_.commands.add<EditCommands>(this, handlers);
     c_.commands.add(QStringLiteral("Men_Datum_lang"), [this] { insertDate(DateForm::Long); });
     c_.commands.add(QStringLiteral("Men_Datum_kurz"), [this] { insertDate(DateForm::Short); });
+    registerToolbarCommands();
+}
+
+// The upper toolbar's own commands: the dates the menu lacks, and the checks with a
+// message that it makes before the clipboard and search commands.
+void EditCommands::registerToolbarCommands() {
+    c_.commands.add(QStringLiteral("Toolbar1_Datum2"),
+                    [this] { insertDate(DateForm::Abbreviated); });
+    c_.commands.add(QStringLiteral("Toolbar1_Datum3"), [this] { insertDate(DateForm::Numeric); });
+    const struct {
+        const char* name;
+        bool (EditCommands::*refused)() const;
+        const char* title;
+        const char* refusal;
+        void (EditCommands::*run)();
+    } checked[] = {
+        {"Toolbar1_Ausschneiden", &EditCommands::lacksSelection, "Ausschneiden", nullptr,
+         &EditCommands::cut},
+        {"Toolbar1_Kopieren", &EditCommands::lacksSelection, "Kopieren", nullptr,
+         &EditCommands::copy},
+        {"Toolbar1_Einfuegen", &EditCommands::lacksClipboardText, "Einfügen",
+         "Die Zwischenablage ist leer.", &EditCommands::paste},
+        {"Toolbar1_Loeschen", &EditCommands::lacksSelection, "Löschen", nullptr,
+         &EditCommands::remove},
+    };
+    for (const auto& command : checked) {
+        const QString title = QString::fromUtf8(command.title);
+        const QString refusal = command.refusal ? QString::fromUtf8(command.refusal) : selectFirst;
+        c_.commands.add(QString::fromLatin1(command.name), [this, command, title, refusal] {
+            if ((this->*command.refused)())
+                notice(title, refusal);
+            else
+                (this->*command.run)();
+        });
+    }
+    for (const char* search : {"Suchen", "Weitersuchen"}) {
+        const QString title = QString::fromLatin1(search);
+        c_.commands.add(QStringLiteral("Toolbar1_") + title, [this, title] {
+            if (textIsBlank())
+                notice(title, QStringLiteral("Kein Text vorhanden."));
+            else
+                c_.commands.run(QStringLiteral("Men_") + title);
+        });
+    }
 }
 
 bool EditCommands::hasSelection() const {
@@ -61,6 +80,14 @@ bool EditCommands::hasSelection() const {
 
 bool EditCommands::clipboardHasText() const {
     return !QApplication::clipboard()->text().isEmpty();
+}
+
+bool EditCommands::lacksSelection() const {
+    return !hasSelection();
+}
+
+bool EditCommands::lacksClipboardText() const {
+    return !clipboardHasText();
 }
 
 void EditCommands::clipboardChanged() {
@@ -132,53 +159,4 @@ void EditCommands::insertDate(DateForm form) {
 
 void EditCommands::notice(const QString& title, const QString& text) {
     c_.host.message(MessageIcon::Information, MessageButtons::Ok, title, text);
-}
-
-void EditCommands::toolbarButton(const QString& key) {
-    c_.editor.setFocus();
-    const struct {
-        const char* key;
-        bool refused;
-        const char* title;
-        void (EditCommands::*run)();
-    } clipboardButtons[] = {
-        {"Ausschneiden", !hasSelection(), "Ausschneiden", &EditCommands::cut},
-        {"Kopieren", !hasSelection(), "Kopieren", &EditCommands::copy},
-        {"Einfuegen", !clipboardHasText(), "Einfügen", &EditCommands::paste},
-        {"Loeschen", !hasSelection(), "Löschen", &EditCommands::remove},
-    };
-    for (const auto& b : clipboardButtons) {
-        if (key != QLatin1String(b.key))
-            continue;
-        if (b.refused) {
-            const bool paste = b.run == &EditCommands::paste;
-            notice(QString::fromUtf8(b.title),
-                   paste ? QStringLiteral("Die Zwischenablage ist leer.") : selectFirst);
-            return;
-        }
-        (this->*b.run)();
-        return;
-    }
-    if (key == QLatin1String("Datum")) {
-        insertDate(DateForm::Long);
-        return;
-    }
-    if ((key == QLatin1String("Suchen") || key == QLatin1String("Weitersuchen")) && textIsBlank()) {
-        notice(key, QStringLiteral("Kein Text vorhanden."));
-        return;
-    }
-    for (const ButtonCommand& b : buttonCommands) {
-        if (key == QLatin1String(b.key)) {
-            c_.commands.run(QString::fromLatin1(b.command));
-            return;
-        }
-    }
-}
-
-void EditCommands::toolbarEntry(const QString& entryKey) {
-    c_.editor.setFocus();
-    for (const DateEntry& entry : dateEntries) {
-        if (entryKey == QLatin1String(entry.key))
-            insertDate(entry.form);
-    }
 }

@@ -7,7 +7,7 @@ class QMenu;
 class MenuBar;
 
 // Cut, copy, paste, delete, select all and the dates; the enabling of the menu
-// "&Bearb." and the routing of the upper toolbar.
+// "&Bearb." and the upper toolbar's own commands.
 class EditCommands {
 public:
     explicit EditCommands(const CommandContext& context) : c_(context) {}
@@ -19,8 +19,6 @@ public:
     void prepareEditMenu(const MenuBar& menus) const;
     // The clipboard changed: its text is read again.
     void clipboardChanged();
-    void toolbarButton(const QString& key);
-    void toolbarEntry(const QString& entryKey);
 
     void cut();
     void copy();
@@ -30,8 +28,11 @@ public:
     void insertDate(DateForm form);
 
 private:
+    void registerToolbarCommands();
     bool hasSelection() const;
+    bool lacksSelection() const;
     bool clipboardHasText() const;
+    bool lacksClipboardText() const;
     bool textIsBlank() const;
     void notice(const QString& title, const QString& text);
 

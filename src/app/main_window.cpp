@@ -6,7 +6,6 @@
 #include "app/option_commands.h"
 #include "app/status_panels.h"
 #include "app/tool_bar.h"
-#include "app/toolbar2_routing.h"
 #include "codec/blanks.h"
 #include "dialogs/dialog_commands.h"
 #include "document/document_files.h"
@@ -99,8 +98,11 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
     setAccessibleName(QStringLiteral("Tessilor"));
 
     menus_ = std::make_unique<MenuBar>(menuBar(), *commands_);
-    Toolbar1 = new ToolBar(QStringLiteral("Toolbar1"), toolbar1Table(), this);
-    Toolbar2 = new ToolBar(QStringLiteral("Toolbar2"), toolbar2Table(), this);
+    const auto focusEditor = [this] { Text1->setFocus(); };
+    Toolbar1 =
+        new ToolBar(QStringLiteral("Toolbar1"), toolbar1Table(), *commands_, focusEditor, this);
+    Toolbar2 =
+        new ToolBar(QStringLiteral("Toolbar2"), toolbar2Table(), *commands_, focusEditor, this);
     addToolBar(Qt::TopToolBarArea, Toolbar1);
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, Toolbar2);
@@ -112,7 +114,6 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
         panels_->setText(QStringLiteral("Einfuegen"),
                          overtype ? QStringLiteral("Überschreiben") : QStringLiteral("Einfügen"));
     });
-    toolbar2Routing_ = std::make_unique<Toolbar2Routing>(context);
     documentFiles_ = std::make_unique<DocumentFiles>(context);
     optionCommands_ = std::make_unique<OptionCommands>(context);
     previewTab_ =
@@ -124,7 +125,6 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
     defaultPageCommands_ = std::make_unique<DefaultPageCommands>(context);
     registerCommands();
     connectMenuHooks();
-    connectToolbars();
     editorKeys_->attach();
 
     connect(Text1, &EditorControl::changed, this, [this] { global_.setModified(true); });
@@ -202,31 +202,24 @@ void Tessilor::connectMenuHooks() {
         refresh();
     });
     commands_->setAfterRun(refresh);
+    // The font sizes' captions follow the output form.
     connect(menus_->menu(QStringLiteral("Menu_Schrift")), &QMenu::aboutToShow, this, [this] {
         const bool css = isChecked(Switch::Men_CSS);
-        for (int size = 1; size <= 7; ++size) {
-            if (QAction* entry = menus_->action(QStringLiteral("M_F%1").arg(size)))
-                entry->setText(fontSizeMenuCaption(size, css));
-        }
+        for (int size = 1; size <= 7; ++size)
+            menus_->action(QStringLiteral("M_F%1").arg(size))
+                ->setText(fontSizeMenuCaption(size, css));
+    });
+    QMenu* sizes = Toolbar2->dropDown(QStringLiteral("Font_Size"));
+    connect(sizes, &QMenu::aboutToShow, this, [this, sizes] {
+        const bool css = isChecked(Switch::Men_CSS);
+        int size = 1;
+        for (QAction* entry : sizes->actions())
+            entry->setText(fontSizeDropDownText(size++, css));
     });
     connect(panels_, &StatusPanels::panelDoubleClicked, this, [this](const QString& key) {
         if (key == QLatin1String("Pfad"))
             runCommand(QStringLiteral("Men_Explorer"));
     });
-}
-
-void Tessilor::connectToolbars() {
-    connect(Toolbar1, &ToolBar::buttonClicked, this,
-            [this](const QString& key) { editCommands_->toolbarButton(key); });
-    connect(Toolbar1, &ToolBar::entryClicked, this,
-            [this](const QString&, const QString& entry) { editCommands_->toolbarEntry(entry); });
-    connect(Toolbar2, &ToolBar::buttonClicked, this,
-            [this](const QString& key) { toolbar2Routing_->button(key); });
-    connect(Toolbar2, &ToolBar::entryClicked, this,
-            [this](const QString&, const QString& entry) { toolbar2Routing_->entry(entry); });
-    QMenu* sizes = Toolbar2->dropDown(QStringLiteral("Font_Size"));
-    connect(sizes, &QMenu::aboutToShow, this,
-            [this, sizes] { toolbar2Routing_->prepareFontSizeList(*sizes); });
 }
 
 void Tessilor::tabChanged(int index) {

@@ -20,7 +20,6 @@ class SearchCommands;
 class OptionCommands;
 class PreviewTab;
 class QTimer;
-class Toolbar2Routing;
 class MenuBar;
 class QTabWidget;
 class StatusPanels;
@@ -75,7 +74,6 @@ private:
     void buildTabs();
     void registerCommands();
     void connectMenuHooks();
-    void connectToolbars();
     CommandContext commandContext();
     void tabChanged(int index);
     void startUpGroupA();
@@ -110,7 +108,6 @@ private:
     std::unique_ptr<PrintCommands> printCommands_;
     std::unique_ptr<DefaultPageCommands> defaultPageCommands_;
     std::unique_ptr<EditorKeys> editorKeys_;
-    std::unique_ptr<Toolbar2Routing> toolbar2Routing_;
     bool closeConfirmed_ = false;
     QTimer* editMenuRefresh_ = nullptr;
 };

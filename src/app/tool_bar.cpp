@@ -1,12 +1,23 @@
 #include "app/tool_bar.h"
 
+#include "editor/command_registry.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
 #include <QToolButton>
 
-ToolBar::ToolBar(const QString& name, std::span<const ToolButtonRow> rows, QWidget* parent)
+ToolBar::ToolBar(const QString& name, std::span<const ToolButtonRow> rows,
+                 const CommandRegistry& commands, std::function<void()> beforeCommand,
+                 QWidget* parent)
     : QToolBar(parent) {
+    const auto runs = [&commands, beforeCommand](const char* command) {
+        return [&commands, beforeCommand, command] {
+            beforeCommand();
+            if (command)
+                commands.run(QString::fromLatin1(command));
+        };
+    };
     setObjectName(name);
     setWindowTitle(name);
     setAccessibleName(name);
@@ -22,7 +33,7 @@ ToolBar::ToolBar(const QString& name, std::span<const ToolButtonRow> rows, QWidg
         auto* action = new QAction(QIcon(QStringLiteral(":/icons/%1.svg").arg(key)), tooltip, this);
         action->setObjectName(key);
         action->setToolTip(tooltip);
-        connect(action, &QAction::triggered, this, [this, key] { emit buttonClicked(key); });
+        connect(action, &QAction::triggered, this, runs(row.command));
         if (!row.entries.empty()) {
             auto* menu = new QMenu(this);
             menu->setObjectName(key + QStringLiteral("_Liste"));
@@ -35,8 +46,8 @@ ToolBar::ToolBar(const QString& name, std::span<const ToolButtonRow> rows, QWidg
                 const QString entryKey = QString::fromLatin1(entry.key);
                 QAction* item = menu->addAction(text);
                 item->setObjectName(entryKey);
-                connect(item, &QAction::triggered, this,
-                        [this, key, entryKey] { emit entryClicked(key, entryKey); });
+                connect(item, &QAction::triggered, this, runs(entry.command));
+                entries_.insert(entryKey, item);
             }
             action->setMenu(menu);
             dropDowns_.insert(key, menu);

@@ -4,12 +4,11 @@
 
 #include <functional>
 
-class Host;
 class QPlainTextEdit;
 class QPushButton;
 
-// "Standardseite": edits the user's own default page, Standard.htm in the settings
-// folder, or resets it. No button is the default, and Esc closes nothing.
+// "Standardseite": edits the text of the user's own default page, or resets it. No
+// button is the default, and Esc closes nothing.
 class Autor : public TessilorDialog {
     Q_OBJECT
 
@@ -17,10 +16,20 @@ public:
     static constexpr double LeftTwips = 1500;
     static constexpr double TopTwips = 2300;
 
-    // builtInText: the skeleton shown when there is no Standard.htm; umlautsToEntities
-    // is read as each key is typed.
-    Autor(Host& host, const QString& standardFile, const QString& builtInText,
-          std::function<bool()> umlautsToEntities, QWidget* parent = nullptr);
+    struct Input {
+        QString text;                            // lines separated by CR LF
+        std::function<bool()> umlautsToEntities; // read as each key is typed
+        // Asks and resets the stored page; true when the dialog may close.
+        std::function<bool()> reset;
+    };
+    struct Result {
+        bool save = false; // false: the page was reset
+        QString text;      // to save, lines separated by CR LF
+    };
+
+    explicit Autor(const Input& input, QWidget* parent = nullptr);
+
+    Result result() const { return result_; }
 
     QPlainTextEdit* Text1;
     QPushButton* Bef_zuruecksetzen;
@@ -31,12 +40,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void load(const QString& builtInText);
     void showText(QString text);
     QString shownText() const;
-    void save();
-    void reset();
 
-    Host& host_;
-    QString file_;
+    Result result_;
 };

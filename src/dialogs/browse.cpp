@@ -1,7 +1,7 @@
 #include "dialogs/browse.h"
 
 #include "codec/blanks.h"
-#include "dialogs/program_browse.h"
+#include "dialogs/dialog_form.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStyle>
 
 QString proposedBrowser() {
     for (const char* name : {"firefox", "chromium", "google-chrome"}) {
@@ -21,9 +20,8 @@ QString proposedBrowser() {
     return opener.isEmpty() ? QStringLiteral("xdg-open") : opener;
 }
 
-Browse::Browse(Host& host, const QString& browserPath, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Browse"), QStringLiteral("Browser auswählen"), parent),
-      host_(host) {
+Browse::Browse(const Input& input, QWidget* parent)
+    : TessilorDialog(QStringLiteral("Browse"), QStringLiteral("Browser auswählen"), parent) {
     auto* grid = new QGridLayout(this);
     auto* label1 = new QLabel(QStringLiteral("Pfad und Dateiname des HTML-Browsers"), this);
     label1->setObjectName(QStringLiteral("Bezeichnung1"));
@@ -33,11 +31,7 @@ Browse::Browse(Host& host, const QString& browserPath, QWidget* parent)
     TXT_Browser->setObjectName(QStringLiteral("TXT_Browser"));
     TXT_Browser->setMinimumWidth(320);
     label2->setBuddy(TXT_Browser);
-    Bef_Suchen = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this);
-    Bef_Suchen->setObjectName(QStringLiteral("Bef_Suchen"));
-    Bef_Suchen->setAccessibleName(QStringLiteral("Browser suchen"));
-    Bef_Suchen->setToolTip(QStringLiteral("Browser suchen"));
-    Bef_Suchen->setAutoDefault(false);
+    Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Browser suchen"));
     Bef_OK = createOkButton();
     Bef_Abbrechen = createCancelButton();
     grid->addWidget(label1, 0, 0, 1, 2);
@@ -50,16 +44,16 @@ Browse::Browse(Host& host, const QString& browserPath, QWidget* parent)
     buttons->addWidget(Bef_Abbrechen);
     grid->addLayout(buttons, 3, 0, 1, 2);
 
-    const QString path = trimBlanks(browserPath);
+    const QString path = trimBlanks(input.browserPath);
     TXT_Browser->setText(path.isEmpty() ? proposedBrowser() : path);
-    connect(Bef_Suchen, &QPushButton::clicked, this, [this] {
-        if (const auto chosen = browseForProgram(host_))
+    connect(Bef_Suchen, &QPushButton::clicked, this, [this, browse = input.browseForProgram] {
+        if (const auto chosen = browse())
             TXT_Browser->setText(*chosen);
         TXT_Browser->setFocus();
     });
     setFixedSize(sizeHint());
 }
 
-QString Browse::browserPath() const {
-    return trimBlanks(TXT_Browser->text());
+Browse::Result Browse::result() const {
+    return {trimBlanks(TXT_Browser->text())};
 }

@@ -2,7 +2,9 @@
 
 #include "dialogs/dialog_protocol.h"
 
-class Host;
+#include <functional>
+#include <optional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -14,19 +16,22 @@ public:
     static constexpr double LeftTwips = 2700;
     static constexpr double TopTwips = 2700;
 
-    // browserPath: line 5 of Tessilor.ini as read; empty proposes an installed browser.
-    Browse(Host& host, const QString& browserPath, QWidget* parent = nullptr);
+    struct Input {
+        QString browserPath; // line 5 of Tessilor.ini; empty proposes an installed browser
+        std::function<std::optional<QString>()> browseForProgram;
+    };
+    struct Result {
+        QString browserPath; // trimmed
+    };
 
-    // The trimmed path in the box.
-    QString browserPath() const;
+    explicit Browse(const Input& input, QWidget* parent = nullptr);
+
+    Result result() const;
 
     QLineEdit* TXT_Browser;
     QPushButton* Bef_Suchen;
     QPushButton* Bef_OK;
     QPushButton* Bef_Abbrechen;
-
-private:
-    Host& host_;
 };
 
 // The browser proposed when none is chosen: the first of firefox, chromium and

@@ -6,7 +6,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -48,6 +50,15 @@ QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& 
     button->setIcon(QIcon(iconPath));
     button->setToolTip(whatItDoes);
     button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QPushButton* browseButton(QWidget* parent, const QString& name, const QString& whatItDoes) {
+    auto* button = named(
+        new QPushButton(parent->style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), parent),
+        name, whatItDoes);
+    button->setToolTip(whatItDoes);
+    button->setAutoDefault(false);
     return button;
 }
 

@@ -8,6 +8,7 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QWidget;
@@ -38,6 +39,10 @@ QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& 
 // A picture button (palette, browse, font): named by what it does.
 QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& iconPath,
                            const QString& whatItDoes);
+
+// The button beside a path field that opens a file dialog: the open-folder picture,
+// named by what it does, never the default button.
+QPushButton* browseButton(QWidget* parent, const QString& name, const QString& whatItDoes);
 
 // A row of a labelled field: the label, the control, optionally a button beside it.
 struct FieldRow {

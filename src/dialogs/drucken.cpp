@@ -1,7 +1,6 @@
 #include "dialogs/drucken.h"
 
 #include "codec/blanks.h"
-#include "editor/global.h"
 #include "insert/key_filter.h"
 
 #include <QEvent>
@@ -23,10 +22,8 @@ int copiesIn(const QLineEdit* box) {
 
 } // namespace
 
-Drucken::Drucken(Global& global, bool hasSelection, std::function<void()> printerSetup,
-                 QWidget* parent)
-    : TessilorDialog(QStringLiteral("Drucken"), QStringLiteral("Drucken"), parent),
-      global_(global) {
+Drucken::Drucken(const Input& input, QWidget* parent)
+    : TessilorDialog(QStringLiteral("Drucken"), QStringLiteral("Drucken"), parent) {
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::StyledPanel);
@@ -63,15 +60,15 @@ Drucken::Drucken(Global& global, bool hasSelection, std::function<void()> printe
     grid->addWidget(Bef_Abbrechen, 1, 1);
     grid->addWidget(Bef_Einrichten, 2, 1);
 
-    if (hasSelection) {
+    if (input.hasSelection) {
         Opt_markiert->setChecked(true);
     } else {
         Opt_gesamt->setChecked(true);
         Opt_markiert->setEnabled(false);
     }
     connect(Bef_Drucken, &QPushButton::clicked, this, &Drucken::print);
-    connect(Bef_Einrichten, &QPushButton::clicked, this, [this, printerSetup] {
-        printerSetup();
+    connect(Bef_Einrichten, &QPushButton::clicked, this, [this, setup = input.printerSetup] {
+        setup();
         Bef_Drucken->setFocus();
     });
     setFixedSize(sizeHint());
@@ -86,13 +83,6 @@ bool Drucken::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Drucken::print() {
-    global_.Kopien = std::max(1, copiesIn(TXT_Kopien));
-    global_.Markiert_drucken =
-        Opt_markiert->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
+    result_ = {std::max(1, copiesIn(TXT_Kopien)), Opt_markiert->isChecked()};
     accept();
-}
-
-void Drucken::reject() {
-    global_.Abgebrochen = 1;
-    TessilorDialog::reject();
 }

@@ -7,10 +7,8 @@
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-struct Global;
 
-// "Drucken": what to print and how many copies. Printing sets `Kopien` and
-// `Markiert_drucken`; every other way out sets `Abgebrochen` to 1.
+// "Drucken": what to print and how many copies.
 class Drucken : public TessilorDialog {
     Q_OBJECT
 
@@ -18,11 +16,18 @@ public:
     static constexpr double LeftTwips = 2700;
     static constexpr double TopTwips = 2500;
 
-    // printerSetup runs the print-setup dialog for `Bef_Einrichten`.
-    Drucken(Global& global, bool hasSelection, std::function<void()> printerSetup,
-            QWidget* parent = nullptr);
+    struct Input {
+        bool hasSelection = false;
+        std::function<void()> printerSetup; // the print-setup dialog of `Bef_Einrichten`
+    };
+    struct Result {
+        int copies = 1;
+        bool selectionOnly = false;
+    };
 
-    void reject() override;
+    explicit Drucken(const Input& input, QWidget* parent = nullptr);
+
+    Result result() const { return result_; }
 
     QRadioButton* Opt_gesamt;
     QRadioButton* Opt_markiert;
@@ -37,5 +42,5 @@ protected:
 private:
     void print();
 
-    Global& global_;
+    Result result_;
 };

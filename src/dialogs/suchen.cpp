@@ -1,9 +1,5 @@
 #include "dialogs/suchen.h"
 
-#include "editor/global.h"
-#include "platform/host.h"
-#include "tools/search_engine.h"
-
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,10 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Suchen::Suchen(Global& global, SearchDocument& document, Host& host, const QString& selectedText,
-               QWidget* parent)
-    : TessilorDialog(QStringLiteral("Suchen"), QStringLiteral("Suchen"), parent), global_(global),
-      document_(document), host_(host) {
+Suchen::Suchen(const Input& input, QWidget* parent)
+    : TessilorDialog(QStringLiteral("Suchen"), QStringLiteral("Suchen"), parent),
+      found_(input.found) {
     auto* grid = new QGridLayout(this);
     auto* label1 = new QLabel(QStringLiteral("Zu suchender Text:"), this);
     label1->setObjectName(QStringLiteral("Bezeichnung1"));
@@ -44,22 +39,14 @@ Suchen::Suchen(Global& global, SearchDocument& document, Host& host, const QStri
     buttons->addStretch();
     grid->addLayout(buttons, 0, 1, 5, 1);
 
-    if (!global_.Suchtext.isEmpty())
-        TXT_Suchen->setText(global_.Suchtext);
-    if (!selectedText.isEmpty())
-        TXT_Suchen->setText(selectedText);
+    if (!input.rememberedText.isEmpty())
+        TXT_Suchen->setText(input.rememberedText);
+    if (!input.selectedText.isEmpty())
+        TXT_Suchen->setText(input.selectedText);
     connect(TXT_Ersetzen, &QLineEdit::textChanged, this,
             [this](const QString& text) { Kontr_Alles_ersetzen->setEnabled(!text.isEmpty()); });
     connect(Bef_OK, &QPushButton::clicked, this, &Suchen::ok);
     setFixedSize(sizeHint());
-}
-
-QString Suchen::replacement() const {
-    return TXT_Ersetzen->text();
-}
-
-bool Suchen::replaceWithoutQuestions() const {
-    return Kontr_Alles_ersetzen->isChecked();
 }
 
 void Suchen::showEvent(QShowEvent* event) {
@@ -73,29 +60,17 @@ void Suchen::focusSearchText() {
         TXT_Suchen->selectAll();
 }
 
-void Suchen::notFound() {
-    host_.message(MessageIcon::Information, MessageButtons::Ok, QStringLiteral("Tessilor"),
-                  QStringLiteral("Suchtext nicht gefunden."));
-    focusSearchText();
-}
-
 void Suchen::ok() {
     if (TXT_Suchen->text().isEmpty()) {
         TXT_Suchen->setFocus();
         return;
     }
-    global_.Suchtext = TXT_Suchen->text().toLower();
-    if (!TXT_Ersetzen->text().isEmpty()) {
-        if (!document_.find(global_.Suchtext, 0)) {
-            notFound();
-            return;
-        }
-        replaceRequested_ = true;
-        accept();
+    const Result request{TXT_Suchen->text(), TXT_Ersetzen->text(),
+                         Kontr_Alles_ersetzen->isChecked()};
+    if (!found_(request)) {
+        focusSearchText();
         return;
     }
-    if (findNext(document_, global_.Suchtext))
-        accept();
-    else
-        notFound();
+    result_ = request;
+    accept();
 }

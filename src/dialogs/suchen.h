@@ -2,15 +2,14 @@
 
 #include "dialogs/dialog_protocol.h"
 
-class Host;
+#include <functional>
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class SearchDocument;
-struct Global;
 
-// "Suchen": finds the search text, or starts a replace run. A search that finds
-// nothing, and a replace run whose text does not occur, leave the dialog open.
+// "Suchen": asks for the search text and what replaces it. OK hands the request to
+// the caller's search; a request that finds nothing leaves the dialog open.
 class Suchen : public TessilorDialog {
     Q_OBJECT
 
@@ -18,14 +17,21 @@ public:
     static constexpr double LeftTwips = 2700;
     static constexpr double TopTwips = 2500;
 
-    // selectedText: the editor's selection, which wins over the remembered search text.
-    Suchen(Global& global, SearchDocument& document, Host& host, const QString& selectedText,
-           QWidget* parent = nullptr);
+    struct Result {
+        QString searchText;  // as typed
+        QString replacement; // empty: find only
+        bool withoutQuestions = false;
+    };
+    struct Input {
+        QString rememberedText; // the last search text
+        QString selectedText;   // the editor's selection, which wins
+        // Runs the search for OK; false keeps the dialog open.
+        std::function<bool(const Result&)> found;
+    };
 
-    // After acceptance: whether a replace run is to follow, with what, and asking or not.
-    bool replaceRequested() const { return replaceRequested_; }
-    QString replacement() const;
-    bool replaceWithoutQuestions() const;
+    explicit Suchen(const Input& input, QWidget* parent = nullptr);
+
+    Result result() const { return result_; }
 
     QLineEdit* TXT_Suchen;
     QLineEdit* TXT_Ersetzen;
@@ -38,11 +44,8 @@ protected:
 
 private:
     void ok();
-    void notFound();
     void focusSearchText();
 
-    Global& global_;
-    SearchDocument& document_;
-    Host& host_;
-    bool replaceRequested_ = false;
+    std::function<bool(const Result&)> found_;
+    Result result_;
 };

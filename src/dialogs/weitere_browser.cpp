@@ -1,6 +1,7 @@
 #include "dialogs/weitere_browser.h"
 
 #include "codec/blanks.h"
+#include "dialogs/dialog_form.h"
 #include "dialogs/program_browse.h"
 
 #include <QGridLayout>
@@ -8,13 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
-WeitereBrowser::WeitereBrowser(Host& host, const settings::FurtherBrowsers& browsers,
-                               QWidget* parent)
+WeitereBrowser::WeitereBrowser(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("WeitereBrowser"), QStringLiteral("Weitere Browser wählen"),
-                     parent),
-      host_(host) {
+                     parent) {
+    const settings::FurtherBrowsers& browsers = input.browsers;
     auto* grid = new QGridLayout(this);
     const struct {
         const char* name;
@@ -41,22 +40,19 @@ WeitereBrowser::WeitereBrowser(Host& host, const settings::FurtherBrowsers& brow
         TXT_Browser[row]->setObjectName(QStringLiteral("TXT_Browser") + number);
         TXT_Browser[row]->setAccessibleName(QStringLiteral("Pfad des Browsers ") + number);
         TXT_Browser[row]->setMinimumWidth(280);
-        Bef_Suchen[row] =
-            new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this);
-        Bef_Suchen[row]->setObjectName(QStringLiteral("Bef_Suchen") + number);
-        Bef_Suchen[row]->setAccessibleName(QStringLiteral("Browser suchen ") + number);
-        Bef_Suchen[row]->setToolTip(QStringLiteral("Browser suchen"));
-        Bef_Suchen[row]->setAutoDefault(false);
+        Bef_Suchen[row] = browseButton(this, QStringLiteral("Bef_Suchen") + number,
+                                       QStringLiteral("Browser suchen ") + number);
         grid->addWidget(TXT_Eintrag[row], row + 2, 0);
         grid->addWidget(TXT_Browser[row], row + 2, 1);
         grid->addWidget(Bef_Suchen[row], row + 2, 2);
-        connect(Bef_Suchen[row], &QPushButton::clicked, this, [this, row] {
-            if (const auto chosen = browseForProgram(host_)) {
-                TXT_Browser[row]->setText(*chosen);
-                TXT_Eintrag[row]->setText(programCaption(*chosen));
-            }
-            TXT_Browser[row]->setFocus();
-        });
+        connect(Bef_Suchen[row], &QPushButton::clicked, this,
+                [this, row, browse = input.browseForProgram] {
+                    if (const auto chosen = browse()) {
+                        TXT_Browser[row]->setText(*chosen);
+                        TXT_Eintrag[row]->setText(programCaption(*chosen));
+                    }
+                    TXT_Browser[row]->setFocus();
+                });
     }
     made[1]->setBuddy(TXT_Eintrag[0]);
     made[2]->setBuddy(TXT_Browser[0]);
@@ -70,9 +66,10 @@ WeitereBrowser::WeitereBrowser(Host& host, const settings::FurtherBrowsers& brow
     setFixedSize(sizeHint());
 }
 
-settings::FurtherBrowsers WeitereBrowser::browsers() const {
-    settings::FurtherBrowsers result;
+WeitereBrowser::Result WeitereBrowser::result() const {
+    Result chosen;
     for (int row = 0; row < 5; ++row)
-        result[row] = {trimBlanks(TXT_Eintrag[row]->text()), trimBlanks(TXT_Browser[row]->text())};
-    return result;
+        chosen.browsers[row] = {trimBlanks(TXT_Eintrag[row]->text()),
+                                trimBlanks(TXT_Browser[row]->text())};
+    return chosen;
 }

@@ -4,8 +4,9 @@
 #include "settings/settings_files.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 
-class Host;
 class QLineEdit;
 class QPushButton;
 
@@ -17,17 +18,21 @@ public:
     static constexpr double LeftTwips = 2700;
     static constexpr double TopTwips = 2500;
 
-    WeitereBrowser(Host& host, const settings::FurtherBrowsers& browsers,
-                   QWidget* parent = nullptr);
+    struct Input {
+        settings::FurtherBrowsers browsers;
+        std::function<std::optional<QString>()> browseForProgram;
+    };
+    struct Result {
+        settings::FurtherBrowsers browsers; // trimmed
+    };
 
-    settings::FurtherBrowsers browsers() const;
+    explicit WeitereBrowser(const Input& input, QWidget* parent = nullptr);
+
+    Result result() const;
 
     std::array<QLineEdit*, 5> TXT_Eintrag;
     std::array<QLineEdit*, 5> TXT_Browser;
     std::array<QPushButton*, 5> Bef_Suchen;
     QPushButton* Bef_OK;
     QPushButton* Bef_Abbrechen;
-
-private:
-    Host& host_;
 };

@@ -4,7 +4,7 @@
 
 #include <span>
 
-// A menu command that inserts markup without a dialog. Where the HTML texts are
+// A menu or toolbar command that inserts markup without a dialog. Where the HTML texts are
 // null the command writes the same in both output forms.
 struct ElementCommand {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include "codec/windows1252.h"
 #include "dialogs/autor.h"
+#include "dialogs/dialog_command.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"
@@ -12,6 +13,12 @@
 #include "tools/default_page.h"
 
 #include <QFileInfo>
+
+namespace {
+
+constexpr qint64 maxStandardFileSize = 60000;
+
+} // namespace
 
 void DefaultPageCommands::registerCommands() {
     c_.commands.add(QStringLiteral("Men_Standardseite"), [this] { Men_Standardseite(); });
@@ -43,10 +50,57 @@ void DefaultPageCommands::Men_Standardseite() {
     c_.editor.setFocus();
 }
 
+// The text Autor starts with: Standard.htm less its last line end, else the skeleton.
+std::optional<QString> DefaultPageCommands::templateText() {
+    BusyPointer busy(c_.host);
+    const QString skeleton =
+        defaultPageSkeleton(std::nullopt, c_.clock.locale(), utf8(), c_.global.Anwendername);
+    const QFileInfo info(standardFile());
+    if (!info.exists())
+        return skeleton;
+    if (info.size() > maxStandardFileSize) {
+        c_.host.message(MessageIcon::Warning, MessageButtons::Ok, QStringLiteral("Fehler"),
+                        QStringLiteral("Datei zu groß für den Editor."));
+        return skeleton;
+    }
+    QByteArray bytes;
+    if (const auto failure = readFileWhole(standardFile(), bytes)) {
+        showStandardError(c_.host, *failure);
+        return std::nullopt;
+    }
+    if (bytes.endsWith("\r\n"))
+        bytes.chop(2);
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    return windows1252::decode(bytes);
+}
+
+bool DefaultPageCommands::resetTemplate() {
+    const MessageAnswer answer = c_.host.message(
+        MessageIcon::Information, MessageButtons::OkCancel, QStringLiteral("Tessilor"),
+        QStringLiteral("Die Datei Standard.htm wird gelöscht."));
+    if (answer != MessageAnswer::Ok)
+        return false;
+    if (const auto failure = removeFileIfExists(standardFile())) {
+        showStandardError(c_.host, *failure);
+        return false;
+    }
+    return true;
+}
+
 void DefaultPageCommands::Men_Standardseite1() {
-    Autor dialog(
-        c_.host, standardFile(),
-        defaultPageSkeleton(std::nullopt, c_.clock.locale(), utf8(), c_.global.Anwendername),
-        [this] { return c_.frame.isChecked(Switch::Men_Umlaute); }, &c_.window);
-    runDialog(c_.host, dialog, c_.window, Autor::LeftTwips, Autor::TopTwips, c_.editor);
+    // A page that cannot be read opens an empty text box, which may then be saved.
+    const QString text = templateText().value_or(QString());
+    const auto chosen =
+        showDialog<Autor>(c_, {text, [this] { return c_.frame.isChecked(Switch::Men_Umlaute); },
+                               [this] { return resetTemplate(); }});
+    if (!chosen || !chosen->save)
+        return;
+    QByteArray bytes;
+    {
+        BusyPointer busy(c_.host);
+        bytes = windows1252::encode(chosen->text + QStringLiteral("\r\n"));
+    }
+    if (const auto failure = writeFileWhole(standardFile(), bytes))
+        showStandardError(c_.host, *failure);
 }

@@ -3,6 +3,7 @@
 #include "editor/command_context.h"
 
 #include <QString>
+#include <optional>
 
 // `Men_Standardseite` inserts the user's Standard.htm or the built-in skeleton;
 // `Men_Standardseite1` edits Standard.htm in the `Autor` dialog.
@@ -17,6 +18,8 @@ public:
 private:
     QString standardFile() const;
     bool utf8() const;
+    std::optional<QString> templateText();
+    bool resetTemplate();
 
     CommandContext c_;
 };

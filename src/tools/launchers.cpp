@@ -2,6 +2,8 @@
 
 #include "codec/blanks.h"
 #include "dialogs/browse.h"
+#include "dialogs/dialog_command.h"
+#include "dialogs/program_browse.h"
 #include "dialogs/weitere_browser.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
@@ -206,14 +208,15 @@ void Launchers::Men_HTML_Browser() {
     const QStringList lines = settings::readLines(settingsPath("Tessilor.ini"), 5);
     if (lines.size() >= 5)
         c_.global.Browserpfad = lines[4];
-    Browse dialog(c_.host, c_.global.Browserpfad, &c_.window);
-    if (!runDialog(c_.host, dialog, c_.window, Browse::LeftTwips, Browse::TopTwips, c_.editor))
+    const auto chosen = showDialog<Browse>(
+        c_, {c_.global.Browserpfad, [this] { return browseForProgram(c_.host); }});
+    if (!chosen)
         return;
     // Lines 1 to 4 keep what they hold; empty ones take the editor's font.
     QStringList kept = settings::readLines(settingsPath("Tessilor.ini"), 4);
     while (kept.size() < 4)
         kept << QString();
-    c_.global.Browserpfad = dialog.browserPath();
+    c_.global.Browserpfad = chosen->browserPath;
     const QString fromEditor[] = {
         c_.editor.fontName(), settings::fontSizeText(c_.editor.fontSize()),
         settings::truthText(c_.editor.fontBold()), settings::truthText(c_.editor.fontItalic())};
@@ -234,15 +237,13 @@ void Launchers::Men_HTML_Browser() {
 }
 
 void Launchers::Men_Weitere_Browser() {
-    WeitereBrowser dialog(
-        c_.host,
-        settings::parseFurtherBrowsers(settings::readLines(settingsPath("Browser.ini"), 10)),
-        &c_.window);
-    if (!runDialog(c_.host, dialog, c_.window, WeitereBrowser::LeftTwips, WeitereBrowser::TopTwips,
-                   c_.editor))
+    const auto chosen = showDialog<WeitereBrowser>(
+        c_, {settings::parseFurtherBrowsers(settings::readLines(settingsPath("Browser.ini"), 10)),
+             [this] { return browseForProgram(c_.host); }});
+    if (!chosen)
         return;
     if (const auto failure = settings::writeLines(
-            settingsPath("Browser.ini"), settings::furtherBrowserLines(dialog.browsers()))) {
+            settingsPath("Browser.ini"), settings::furtherBrowserLines(chosen->browsers))) {
         showStandardError(c_.host, *failure);
         return;
     }

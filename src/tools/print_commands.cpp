@@ -1,5 +1,6 @@
 #include "tools/print_commands.h"
 
+#include "dialogs/dialog_command.h"
 #include "dialogs/drucken.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
@@ -30,16 +31,14 @@ void PrintCommands::Men_Drucken() {
         c_.editor.setFocus();
         return;
     }
-    Drucken dialog(
-        c_.global, !c_.editor.selectedText().isEmpty(), [this] { chooseSetup(); }, &c_.window);
-    runDialog(c_.host, dialog, c_.window, Drucken::LeftTwips, Drucken::TopTwips, c_.editor);
-    if (c_.global.Abgebrochen == 1) {
-        c_.global.Abgebrochen = 0;
-        c_.editor.setFocus();
+    const auto chosen =
+        showDialog<Drucken>(c_, {!c_.editor.selectedText().isEmpty(), [this] { chooseSetup(); }});
+    if (!chosen)
         return;
-    }
-    const bool selected = c_.global.Markiert_drucken == QLatin1String("true");
-    printCopies(selected ? c_.editor.selectedText() : c_.editor.wholeText());
+    c_.global.Kopien = chosen->copies;
+    c_.global.Markiert_drucken =
+        chosen->selectionOnly ? QStringLiteral("true") : QStringLiteral("false");
+    printCopies(chosen->selectionOnly ? c_.editor.selectedText() : c_.editor.wholeText());
     c_.editor.setFocus();
 }
 

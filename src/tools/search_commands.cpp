@@ -1,5 +1,6 @@
 #include "tools/search_commands.h"
 
+#include "dialogs/dialog_command.h"
 #include "dialogs/suchen.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
@@ -19,14 +20,23 @@ void SearchCommands::inform(const QString& text) {
 
 void SearchCommands::Men_Suchen() {
     EditorSearchDocument document(c_.editor);
-    Suchen dialog(c_.global, document, c_.host, c_.editor.selectedText(), &c_.window);
-    if (!runDialog(c_.host, dialog, c_.window, Suchen::LeftTwips, Suchen::TopTwips, c_.editor) ||
-        !dialog.replaceRequested())
+    // A find selects the occurrence; a replace run starts only when the text occurs.
+    const auto found = [this, &document](const Suchen::Result& request) {
+        c_.global.Suchtext = request.searchText.toLower();
+        const bool occurs = request.replacement.isEmpty()
+                                ? findNext(document, c_.global.Suchtext).has_value()
+                                : document.find(c_.global.Suchtext, 0).has_value();
+        if (!occurs)
+            inform(QStringLiteral("Suchtext nicht gefunden."));
+        return occurs;
+    };
+    const auto request =
+        showDialog<Suchen>(c_, {c_.global.Suchtext, c_.editor.selectedText(), found});
+    if (!request || request->replacement.isEmpty())
         return;
     // The dialog is gone while the questions are asked, so the occurrence stays in view.
     const ReplaceOutcome outcome = replaceRun(
-        document, c_.global.Suchtext, dialog.replacement(), !dialog.replaceWithoutQuestions(),
-        [this] {
+        document, c_.global.Suchtext, request->replacement, !request->withoutQuestions, [this] {
             switch (c_.host.message(MessageIcon::Question, MessageButtons::YesNoCancel,
                                     QStringLiteral("Tessilor"),
                                     QStringLiteral("Soll die Textstelle ersetzt werden?"))) {

@@ -1,4 +1,5 @@
 #include "app/menu_table.h"
+#include "app/toolbar_table.h"
 #include "editor/command_registry.h"
 #include "not_yet_built.h"
 #include "window_fixture.h"
@@ -41,4 +42,25 @@ TEST_F(CommandNamesTest, TheNotYetBuiltListNamesOnlyMenuEntriesWithoutHandlers) 
         EXPECT_TRUE(entries.contains(name)) << name.toStdString();
         EXPECT_FALSE(window->commands().contains(name)) << name.toStdString();
     }
+}
+
+TEST_F(CommandNamesTest, EveryToolbarButtonAndEntryRunsARegisteredCommand) {
+    startWindow();
+    QStringList missing;
+    const auto check = [&](const char* command) {
+        const QString name = QString::fromLatin1(command);
+        if (!window->commands().contains(name) && !notYetBuiltEntries.count(name))
+            missing << name;
+    };
+    for (const auto table : {toolbar1Table(), toolbar2Table()}) {
+        for (const ToolButtonRow& row : table) {
+            if (row.command)
+                check(row.command);
+            for (const DropDownEntry& entry : row.entries) {
+                if (QLatin1String(entry.text) != QLatin1String("-"))
+                    check(entry.command);
+            }
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
 }

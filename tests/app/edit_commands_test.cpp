@@ -109,8 +109,7 @@ TEST_F(EditCommandsTest, DatesFromTheClockReplaceTheSelection) {
         editor.setSelStart(1);
         editor.setSelLength(3);
         if (c.entry)
-            emit window->toolbar1().entryClicked(QStringLiteral("Datum"),
-                                                 QString::fromLatin1(c.command));
+            window->toolbar1().entry(QString::fromLatin1(c.command))->trigger();
         else
             window->menuAction(QString::fromLatin1(c.command))->trigger();
         EXPECT_EQ(editor.wholeText(),

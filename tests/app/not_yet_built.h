@@ -3,8 +3,9 @@
 #include <QString>
 #include <set>
 
-// Menu entries and toolbar keys whose dialogs are not built yet; running them would
-// name a command that does not exist. Each dialog issue empties its part.
+// Commands of menu entries and toolbar buttons whose dialogs are not built yet;
+// running them would name a command that does not exist. Each dialog issue empties
+// its part.
 inline const std::set<QString> notYetBuiltEntries = {
     // links, anchors, mail links, images
     QStringLiteral("Men_Seite"),
@@ -32,9 +33,4 @@ inline const std::set<QString> notYetBuiltEntries = {
     QStringLiteral("Men_Button_neu"),
     // element reference
     QStringLiteral("Men_Befehle"),
-};
-
-inline const std::set<QString> notYetBuiltToolbarKeys = {
-    QStringLiteral("Link"),   QStringLiteral("Bild"),  QStringLiteral("Anker"),
-    QStringLiteral("Mailto"), QStringLiteral("Hilfe"),
 };

@@ -29,6 +29,22 @@ protected:
         return names;
     }
 
+    // Whether the toolbar button or entry with this key runs a command that exists.
+    static bool runsABuiltCommand(const QString& key) {
+        for (const auto table : {toolbar1Table(), toolbar2Table()}) {
+            for (const ToolButtonRow& row : table) {
+                if (row.key && key == QLatin1String(row.key))
+                    return !row.command ||
+                           !notYetBuiltEntries.count(QString::fromLatin1(row.command));
+                for (const DropDownEntry& entry : row.entries) {
+                    if (key == QLatin1String(entry.key))
+                        return !notYetBuiltEntries.count(QString::fromLatin1(entry.command));
+                }
+            }
+        }
+        return true;
+    }
+
     void resetDocument() {
         window->editor().setWholeText(QStringLiteral("<p>Text</p>"));
         window->editor().setSelStart(3);
@@ -84,7 +100,7 @@ TEST_F(SmokeTest, EveryToolbarButtonAndEntrySurvives) {
     for (ToolBar* bar : {&window->toolbar1(), &window->toolbar2()}) {
         for (QAction* action : bar->actions()) {
             if (action->isSeparator() || action->objectName() == QLatin1String("Beenden") ||
-                notYetBuiltToolbarKeys.count(action->objectName()))
+                !runsABuiltCommand(action->objectName()))
                 continue;
             for (const bool accept : {false, true}) {
                 resetDocument();
@@ -92,8 +108,7 @@ TEST_F(SmokeTest, EveryToolbarButtonAndEntrySurvives) {
                 bar->button(action->objectName())->click();
                 if (QMenu* list = bar->dropDown(action->objectName())) {
                     for (QAction* entry : list->actions()) {
-                        if (!entry->isSeparator() &&
-                            !notYetBuiltToolbarKeys.count(entry->objectName()))
+                        if (!entry->isSeparator() && runsABuiltCommand(entry->objectName()))
                             entry->trigger();
                     }
                 }

@@ -59,3 +59,10 @@ TEST_F(SonderzeichenTest, PlacedAtTheMainWindowCornerPlusItsOffsets) {
     EXPECT_EQ(placed, window->frameGeometry().topLeft() +
                           QPoint(qRound(3000 * dpi / 1440), qRound(2500 * dpi / 1440)));
 }
+
+TEST_F(SonderzeichenTest, TheClickedButtonIsTheResult) {
+    Sonderzeichen dialog;
+    dialog.findChild<QPushButton*>(QStringLiteral("Bef_mdash"))->click();
+    EXPECT_EQ(dialog.QDialog::result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.result().entity, QStringLiteral("&mdash;"));
+}

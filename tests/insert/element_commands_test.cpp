@@ -170,7 +170,7 @@ TEST_F(ElementCommandsTest, LowerToolbarButtonsAndEntries) {
         check(c.expected, [&] {
             const QString key = QString::fromLatin1(c.key);
             if (c.entry)
-                emit window->toolbar2().entryClicked(QString(), key);
+                window->toolbar2().entry(key)->trigger();
             else
                 window->toolbar2().button(key)->click();
         });

@@ -110,7 +110,7 @@ TEST_F(DefaultPageTest, ResetAsksAndDeletes) {
     host.answers = {MessageAnswer::Cancel};
     openDialog([](Autor& dialog) {
         dialog.Bef_zuruecksetzen->click();
-        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_NE(dialog.QDialog::result(), QDialog::Accepted);
     });
     EXPECT_TRUE(QFileInfo::exists(homePath("Standard.htm")));
     EXPECT_EQ(host.messages[0].text, QStringLiteral("Die Datei Standard.htm wird gelöscht."));
@@ -121,7 +121,8 @@ TEST_F(DefaultPageTest, ResetAsksAndDeletes) {
     host.answers = {MessageAnswer::Ok};
     openDialog([](Autor& dialog) {
         dialog.Bef_zuruecksetzen->click();
-        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.QDialog::result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.result().save);
     });
 }
 

@@ -1,3 +1,4 @@
+#include "dialogs/drucken.h"
 #include "editor/editor_control.h"
 #include "platform/qt_printer_device.h"
 #include "tools/print_commands.h"
@@ -171,4 +172,22 @@ TEST(QtPrinterDevice, WithoutAnyPrinterBeginFailsInsteadOfCrashing) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->code, 68);
     EXPECT_TRUE(device.end().has_value());
+}
+
+TEST_F(PrintTest, TheDialogHandsBackCopiesAndRange) {
+    int setups = 0;
+    Drucken dialog({true, [&setups] { ++setups; }});
+    EXPECT_TRUE(dialog.Opt_markiert->isChecked());
+    dialog.TXT_Kopien->setText(QStringLiteral("0"));
+    dialog.Bef_Einrichten->click();
+    dialog.Bef_Drucken->click();
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(dialog.result().copies, 1);
+    EXPECT_TRUE(dialog.result().selectionOnly);
+    Drucken whole({false, [] {}});
+    EXPECT_FALSE(whole.Opt_markiert->isEnabled());
+    whole.TXT_Kopien->setText(QStringLiteral("12"));
+    whole.Bef_Drucken->click();
+    EXPECT_EQ(whole.result().copies, 12);
+    EXPECT_FALSE(whole.result().selectionOnly);
 }

@@ -1,3 +1,4 @@
+#include "dialogs/suchen.h"
 #include "editor/editor_control.h"
 #include "tools/editor_search_document.h"
 #include "tools/search_engine.h"
@@ -216,4 +217,26 @@ TEST_F(SearchTest, CtrlFAndF3WorkWithoutOpeningTheMenuFirst) {
     QApplication::processEvents();
     EXPECT_FALSE(window->menuAction(QStringLiteral("Men_Suchen"))->isEnabled());
     EXPECT_FALSE(window->menuAction(QStringLiteral("Men_Weitersuchen"))->isEnabled());
+}
+
+TEST_F(SearchTest, TheDialogHandsBackWhatItWasAsked) {
+    QList<Suchen::Result> asked;
+    Suchen dialog({QStringLiteral("alt"), QString(), [&asked](const Suchen::Result& request) {
+                       asked << request;
+                       return asked.size() > 1;
+                   }});
+    EXPECT_EQ(dialog.TXT_Suchen->text(), QStringLiteral("alt"));
+    dialog.TXT_Ersetzen->setText(QStringLiteral("neu"));
+    dialog.Kontr_Alles_ersetzen->setChecked(true);
+    dialog.Bef_OK->click();
+    EXPECT_NE(dialog.QDialog::result(), QDialog::Accepted);
+    dialog.TXT_Suchen->setText(QStringLiteral("Alt"));
+    dialog.Bef_OK->click();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(dialog.QDialog::result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.result().searchText, QStringLiteral("Alt"));
+    EXPECT_EQ(dialog.result().replacement, QStringLiteral("neu"));
+    EXPECT_TRUE(dialog.result().withoutQuestions);
+    Suchen selected({QStringLiteral("alt"), QStringLiteral("markiert"), {}});
+    EXPECT_EQ(selected.TXT_Suchen->text(), QStringLiteral("markiert"));
 }
