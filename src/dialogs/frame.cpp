@@ -27,9 +27,7 @@ Frame::Frame(const Input& input, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     auto* fields = new QGridLayout;
     TXT_Dateiname = lineEdit(this, QStringLiteral("TXT_Dateiname"));
-    Bef_Suchen =
-        pictureButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral(":/icons/Oeffnen.svg"),
-                      QStringLiteral("Datei suchen"));
+    Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"));
     TXT_Framename = lineEdit(this, QStringLiteral("TXT_Framename"));
     TXT_MARGINWIDTH = lineEdit(this, QStringLiteral("TXT_MARGINWIDTH"), 4);
     KeyFilter::install(TXT_MARGINWIDTH, KeyFilter::Kind::Digit);

@@ -9,7 +9,6 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QToolButton;
 
 // "FRAME": one frame tag.
 class Frame : public TessilorDialog {
@@ -29,7 +28,7 @@ public:
     Result result() const;
 
     QLineEdit* TXT_Dateiname;
-    QToolButton* Bef_Suchen;
+    QPushButton* Bef_Suchen;
     QLineEdit* TXT_Framename;
     QLineEdit* TXT_MARGINWIDTH;
     QLineEdit* TXT_MARGINHEIGHT;

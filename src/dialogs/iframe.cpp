@@ -54,9 +54,7 @@ IFrame::IFrame(const Input& input, QWidget* parent)
     auto* fields = new QGridLayout;
     fields->setVerticalSpacing(3);
     TXT_Dateiname = lineEdit(this, QStringLiteral("TXT_Dateiname"));
-    Bef_Suchen =
-        pictureButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral(":/icons/Oeffnen.svg"),
-                      QStringLiteral("Datei suchen"));
+    Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"));
     TXT_Framename = lineEdit(this, QStringLiteral("TXT_Framename"));
     TXT_WIDTH = numberField(this, "TXT_WIDTH", K::DigitPercent);
     TXT_HEIGHT = numberField(this, "TXT_HEIGHT", K::DigitPercent);

@@ -8,7 +8,6 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 // "IFRAME": an inline frame around the selection.
 class IFrame : public TessilorDialog {
@@ -29,7 +28,7 @@ public:
     Result result() const;
 
     QLineEdit* TXT_Dateiname;
-    QToolButton* Bef_Suchen;
+    QPushButton* Bef_Suchen;
     QLineEdit* TXT_Framename;
     QLineEdit* TXT_WIDTH;
     QLineEdit* TXT_HEIGHT;

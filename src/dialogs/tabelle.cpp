@@ -72,9 +72,8 @@ Tabelle::Tabelle(const Input& input, QWidget* parent)
                                         QStringLiteral(":/icons/Font_Color.svg"),
                                         QStringLiteral("Hintergrundfarbe wählen"));
     TXT_Dateiname = lineEdit(this, QStringLiteral("TXT_Dateiname"));
-    Bef_Suchen =
-        pictureButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral(":/icons/Oeffnen.svg"),
-                      QStringLiteral("Hintergrundgrafik suchen"));
+    Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"),
+                              QStringLiteral("Hintergrundgrafik suchen"));
     addFieldRows(looks, {{QStringLiteral("Tabellen&breite"), TXT_Breite},
                          {QStringLiteral("Tabellen&höhe"), TXT_Hoehe},
                          {QStringLiteral("Hintergrund&farbe"), TXT_BGColor, Bef_waehlen_BGColor},

@@ -43,7 +43,7 @@ public:
     QLineEdit* TXT_BGColor;
     QToolButton* Bef_waehlen_BGColor;
     QLineEdit* TXT_Dateiname;
-    QToolButton* Bef_Suchen;
+    QPushButton* Bef_Suchen;
     QGroupBox* Ausrichtung;
     QRadioButton* Opt_Standard;
     QRadioButton* Opt_links;
