@@ -18,19 +18,15 @@ struct Declaration {
     const char* property;
     const char* value;
 };
-struct AlignmentTexts {
-    const char* html;
-    std::array<Declaration, 2> css; // the table's CSS form; empty values write nothing
-};
 // By TableAlignment; Standard writes nothing.
-constexpr std::array<AlignmentTexts, 4> tableAlignments = {{
-    {"", {{{"", ""}, {"", ""}}}},
-    {"left", {{{"float", "left"}, {"", ""}}}},
-    {"center", {{{"margin-left", "auto"}, {"margin-right", "auto"}}}},
-    {"right", {{{"float", "right"}, {"", ""}}}},
-}};
-
 constexpr std::array<const char*, 4> horizontalValues = {"", "left", "center", "right"};
+// The table's own alignment in the CSS form; empty declarations write nothing.
+constexpr std::array<std::array<Declaration, 2>, 4> tableAlignments = {{
+    {{{"", ""}, {"", ""}}},
+    {{{"float", "left"}, {"", ""}}},
+    {{{"margin-left", "auto"}, {"margin-right", "auto"}}},
+    {{{"float", "right"}, {"", ""}}},
+}};
 constexpr std::array<const char*, 4> verticalValues = {"", "top", "middle", "bottom"};
 
 QString latin1(const char* text) {
@@ -56,8 +52,7 @@ QString htmlTableAttributes(const TableFields& f) {
     return htmlAttribute(QStringLiteral("border"), htmlBorder(f)) +
            htmlAttribute(QStringLiteral("width"), f.width) +
            htmlAttribute(QStringLiteral("height"), f.height) +
-           htmlAttribute(QStringLiteral("align"),
-                         latin1(tableAlignments[size_t(f.alignment)].html)) +
+           htmlAttribute(QStringLiteral("align"), latin1(horizontalValues[size_t(f.alignment)])) +
            htmlAttribute(QStringLiteral("cellpadding"), f.cellpadding) +
            htmlAttribute(QStringLiteral("cellspacing"), f.cellspacing) +
            htmlAttribute(QStringLiteral("bgcolor"), f.bgColor) +
@@ -68,7 +63,7 @@ QString cssTableAttributes(const TableFields& f) {
     StyleBuilder style;
     style.add(QStringLiteral("width"), cssLength(f.width, true));
     style.add(QStringLiteral("height"), cssLength(f.height, true));
-    for (const Declaration& d : tableAlignments[size_t(f.alignment)].css)
+    for (const Declaration& d : tableAlignments[size_t(f.alignment)])
         style.add(latin1(d.property), latin1(d.value));
     style.add(QStringLiteral("border"), borderValue(f.borderWidth, QStringLiteral("none")));
     style.add(QStringLiteral("border-spacing"), cssLength(f.cellspacing, false));
