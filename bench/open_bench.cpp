@@ -8,6 +8,7 @@
 #include "sample_text.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,7 +65,7 @@ void measure(const Platform& platform, const QString& path, bool utf8, qint64 fi
         resetPeak();
         QElapsedTimer timer;
         timer.start();
-        window.documentFiles().Datei_laden_Befehlszeile(path);
+        window.documentFiles().Datei_laden_Befehlszeile(path, QDir::currentPath());
         open = std::min(open, double(timer.nsecsElapsed()) / 1e6);
         peakKb = std::max(peakKb, statusKb("VmHWM:") - baselineKb);
         window.global().setModified(false);

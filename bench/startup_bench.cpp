@@ -1,19 +1,21 @@
-// Start-up of the main window with and without creating the web view at once, and the
-// first switch to the preview tab, which creates it and loads the page. Each start-up
-// is measured in a fresh process.
+// Start-up of the main window, and the first switch to the preview tab, which loads the
+// web engine's module, creates the view and loads the page: time and peak memory, each
+// measured in a fresh process.
 #include "app/main_window.h"
 #include "editor/editor_control.h"
+#include "platform/preview_browser.h"
 #include "platform/qt_platform.h"
+#include "platform/web_preview_module.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWebEngineView>
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -25,50 +27,84 @@ double elapsedMs(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// One measurement in this process: "lazy" or "eager" start-up, "preview" first switch.
+// The process's peak resident memory in MiB.
+double peakMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+// The real preview browser, telling the bench when its page has loaded.
+class ObservedPreview : public PreviewBrowser {
+public:
+    ObservedPreview(std::unique_ptr<PreviewBrowser> inner, QEventLoop& loaded)
+        : inner_(std::move(inner)) {
+        inner_->setLoadFinished([this, &loaded](bool ok) {
+            notifyLoadFinished(ok);
+            loaded.quit();
+        });
+    }
+    QWidget* widget() override { return inner_->widget(); }
+    void navigate(const QString& path) override { inner_->navigate(path); }
+    void takeFocus() override { inner_->takeFocus(); }
+
+private:
+    std::unique_ptr<PreviewBrowser> inner_;
+};
+
+// One measurement in this process, "startup" or "preview": milliseconds and peak MiB.
 int measure(const QString& what) {
     QTemporaryDir dir;
     qputenv("TESSILOR_HOME", dir.path().toUtf8());
     QDir::setCurrent(dir.path());
     QtPlatform seams;
-    const Platform platform = seams.platform();
+    QEventLoop loaded;
+    Platform platform = seams.platform();
+    platform.makePreviewBrowser = [&loaded](QWidget* parent) -> std::unique_ptr<PreviewBrowser> {
+        return std::make_unique<ObservedPreview>(
+            loadWebPreview(parent, {QStringLiteral(TESSILOR_MODULE_DIR)}), loaded);
+    };
     QElapsedTimer timer;
     timer.start();
     Tessilor window(platform);
     window.startUp(QString());
-    if (what == QLatin1String("eager"))
-        new QWebEngineView(&window);
     window.show();
     QApplication::processEvents();
     double ms = elapsedMs(timer);
     if (what == QLatin1String("preview")) {
         window.editor().setWholeText(QStringLiteral("<h1>Hallo</h1><p>Grüße</p>"));
         window.global().setModified(false);
-        QEventLoop loaded;
-        QObject::connect(&window.tabs(), &QTabWidget::currentChanged, [&] {
-            if (auto* view = window.findChild<QWebEngineView*>())
-                QObject::connect(view, &QWebEngineView::loadFinished, &loaded, &QEventLoop::quit);
-        });
         timer.restart();
-        window.tabs().setCurrentIndex(1);
+        // The switch runs in the loop, so that a page that loads at once still ends it.
+        QTimer::singleShot(0, &window, [&window] { window.tabs().setCurrentIndex(1); });
         QTimer::singleShot(30000, &loaded, &QEventLoop::quit);
         loaded.exec();
         ms = elapsedMs(timer);
     }
-    std::printf("%.1f\n", ms);
+    std::printf("%.1f %.1f\n", ms, peakMiB());
     return 0;
 }
 
-double medianOfRuns(const QString& program, const QString& what) {
-    std::vector<double> runs;
+// Medians of time and peak memory over five fresh processes.
+std::pair<double, double> medianOfRuns(const QString& program, const QString& what) {
+    std::vector<double> times;
+    std::vector<double> peaks;
     for (int i = 0; i < 5; ++i) {
         QProcess child;
         child.start(program, {what});
         child.waitForFinished(60000);
-        runs.push_back(child.readAllStandardOutput().trimmed().toDouble());
+        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+        times.push_back(figures.value(0).toDouble());
+        peaks.push_back(figures.value(1).toDouble());
     }
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
+    std::sort(times.begin(), times.end());
+    std::sort(peaks.begin(), peaks.end());
+    return {times[times.size() / 2], peaks[peaks.size() / 2]};
 }
 
 } // namespace
@@ -81,11 +117,11 @@ int main(int argc, char** argv) {
     if (argc > 1)
         return measure(QString::fromLatin1(argv[1]));
     const QString self = QApplication::applicationFilePath();
-    std::printf("start-up, web view created later (median of 5):   %7.1f ms\n",
-                medianOfRuns(self, QStringLiteral("lazy")));
-    std::printf("start-up, web view created at once (median of 5): %7.1f ms\n",
-                medianOfRuns(self, QStringLiteral("eager")));
-    std::printf("first switch to the preview tab until the page has loaded: %7.1f ms\n",
-                medianOfRuns(self, QStringLiteral("preview")));
+    const auto startup = medianOfRuns(self, QStringLiteral("startup"));
+    std::printf("start-up to a shown window (median of 5):        %7.1f ms, peak %6.1f MiB\n",
+                startup.first, startup.second);
+    const auto preview = medianOfRuns(self, QStringLiteral("preview"));
+    std::printf("first switch to the preview until the page shows: %7.1f ms, peak %6.1f MiB\n",
+                preview.first, preview.second);
     return 0;
 }

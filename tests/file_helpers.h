@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 inline void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -14,3 +18,40 @@ inline QByteArray readBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A small tmpfs mounted over a folder while the object lives. Mounting needs root;
+// where it is refused, mounted() is false and the test skips.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder) : folder_(folder.toLocal8Bit()) {
+        QDir().mkpath(folder);
+        mounted_ =
+            geteuid() == 0 && mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_)
+            umount2(folder_.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+
+    // Takes every free block with a file of the given name.
+    void fill(const QString& fillerName = QStringLiteral("voll")) {
+        const QByteArray path = folder_ + '/' + fillerName.toLocal8Bit();
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return;
+        const QByteArray block(4096, 'v');
+        while (::write(fd, block.constData(), block.size()) > 0) {
+        }
+        while (::write(fd, "v", 1) > 0) {
+        }
+        ::close(fd);
+    }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};

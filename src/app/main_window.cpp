@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/edit_commands.h"
+#include "app/editor_context_menu.h"
 #include "app/editor_keys.h"
 #include "app/menu_bar.h"
 #include "app/option_commands.h"
@@ -24,6 +25,7 @@
 #include "tools/default_page_commands.h"
 #include "tools/launchers.h"
 #include "tools/print_commands.h"
+#include "tools/reference_commands.h"
 #include "tools/search_commands.h"
 
 #include <QApplication>
@@ -39,6 +41,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void registerResources() {
@@ -47,7 +50,6 @@ static void registerResources() {
 
 namespace {
 
-const QString untitledCaption = QStringLiteral("Tessilor - (noname.htm)");
 const QString editorTabCaption = QStringLiteral(" Editor       ");
 const QString previewTabCaption = QStringLiteral(" Voransicht ");
 
@@ -93,9 +95,10 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform), commands_(std::make_unique<CommandRegistry>()) {
     registerResources();
     setObjectName(QStringLiteral("Tessilor"));
+    // No accessible name of its own: screen readers read the caption, which follows the
+    // document.
     setWindowTitle(untitledCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/tessilor.svg")));
-    setAccessibleName(QStringLiteral("Tessilor"));
 
     menus_ = std::make_unique<MenuBar>(menuBar(), *commands_);
     const auto focusEditor = [this] { Text1->setFocus(); };
@@ -119,13 +122,18 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
     previewTab_ =
         std::make_unique<PreviewTab>(context, *previewPage_, platform_.makePreviewBrowser);
     launchers_ =
-        std::make_unique<Launchers>(context, [this] { documentFiles_->Datei_speichern(); });
+        std::make_unique<Launchers>(context, [this](const QString& title, const QString& question) {
+            return documentFiles_->saveChangesFirst(title, question);
+        });
     searchCommands_ = std::make_unique<SearchCommands>(context);
     printCommands_ = std::make_unique<PrintCommands>(context, platform_.printer);
+    referenceCommands_ =
+        std::make_unique<ReferenceCommands>(context, platform_.printer, *printCommands_);
     defaultPageCommands_ = std::make_unique<DefaultPageCommands>(context);
     registerCommands();
     connectMenuHooks();
     editorKeys_->attach();
+    referenceCommands_->attach();
 
     connect(Text1, &EditorControl::changed, this, [this] { global_.setModified(true); });
 }
@@ -173,6 +181,7 @@ void Tessilor::registerCommands() {
     launchers_->registerCommands();
     searchCommands_->registerCommands();
     printCommands_->registerCommands();
+    referenceCommands_->registerCommands();
     defaultPageCommands_->registerCommands();
     commands_->add(QStringLiteral("Men_Voransicht"),
                    [this] { SSTab->setCurrentIndex(previewInFront() ? 0 : 1); });
@@ -182,10 +191,13 @@ void Tessilor::registerCommands() {
 }
 
 void Tessilor::connectMenuHooks() {
-    connect(menus_->menu(QStringLiteral("Menu_Bearbeiten")), &QMenu::aboutToShow, this, [this] {
+    const auto prepareEditEntries = [this] {
         editCommands_->clipboardChanged();
         editCommands_->prepareEditMenu(*menus_);
-    });
+    };
+    connect(menus_->menu(QStringLiteral("Menu_Bearbeiten")), &QMenu::aboutToShow, this,
+            prepareEditEntries);
+    attachEditorContextMenu(*Text1, *menus_, prepareEditEntries);
     // The entries of "&Bearb." follow the state as it changes, not only when the menu
     // opens, so that their shortcuts (Ctrl+F, F3, ...) work from the start.
     editMenuRefresh_ = new QTimer(this);
@@ -274,6 +286,9 @@ void Tessilor::showMenuEntry(const QString& menuEntry, bool visible, const QStri
 }
 
 void Tessilor::startUp(const QString& commandLine) {
+    // A relative path on the command line names a file of the folder the program was
+    // started in, not of the folder dir.ini restores.
+    const QString startFolder = QDir::currentPath();
     Verzeichnis_lesen();
     launchers_->Browser_ini_lesen();
     startUpGroupA();
@@ -281,31 +296,34 @@ void Tessilor::startUp(const QString& commandLine) {
     optionCommands_->readEditorSwitches();
     optionCommands_->readEditorFont();
     if (!trimBlanks(commandLine).isEmpty())
-        documentFiles_->Datei_laden_Befehlszeile(trimBlanks(commandLine));
+        documentFiles_->Datei_laden_Befehlszeile(trimBlanks(commandLine), startFolder);
 }
 
 void Tessilor::Verzeichnis_lesen() {
     global_.Programmpfad = programFolder();
-    const QStringList lines =
-        settings::readLines(global_.Programmpfad + QStringLiteral("dir.ini"), 1);
-    if (!lines.isEmpty() && !trimBlanks(lines[0]).isEmpty())
-        QDir::setCurrent(trimBlanks(lines[0]));
+    const QString folder =
+        settings::readWorkingFolder(global_.Programmpfad + QStringLiteral("dir.ini"));
+    if (!folder.isEmpty())
+        QDir::setCurrent(folder);
 }
 
 void Tessilor::Verzeichnis_speichern() {
-    const QString folder = withTrailingSeparator(QDir::currentPath());
+    const QString current = existingCurrentFolder();
+    if (current.isEmpty())
+        return;
+    const QString folder = withTrailingSeparator(current);
     // Floppy drives are not remembered.
     const QString drive = folder.left(2).toLower();
     if (drive == QLatin1String("a:") || drive == QLatin1String("b:"))
         return;
     if (const auto failure =
-            settings::writeLines(global_.Programmpfad + QStringLiteral("dir.ini"), {folder}))
+            settings::writeWorkingFolder(global_.Programmpfad + QStringLiteral("dir.ini"), folder))
         showStandardError(platform_.host, *failure);
 }
 
 void Tessilor::readWindowPlacement() {
-    const settings::StoredPlacement stored = settings::parsePlacement(
-        settings::readLines(global_.Programmpfad + QStringLiteral("Fenster.ini"), 5));
+    const settings::StoredPlacement stored =
+        settings::readPlacement(global_.Programmpfad + QStringLiteral("Fenster.ini"));
     if (stored.maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
     else if (stored.normal)
@@ -315,7 +333,8 @@ void Tessilor::readWindowPlacement() {
 
 void Tessilor::Fenster_speichern() {
     const double d = dpi();
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const QRect inner = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const QRect normal = inner.marginsAdded(outerFrame());
     settings::WindowPlacement placement;
     placement.state = isMaximized()   ? QStringLiteral("2")
                       : isMinimized() ? QStringLiteral("1")
@@ -324,8 +343,7 @@ void Tessilor::Fenster_speichern() {
     placement.top = pixelsToTwips(normal.y(), d);
     placement.width = pixelsToTwips(normal.width(), d);
     placement.height = pixelsToTwips(normal.height(), d);
-    settings::writeLines(global_.Programmpfad + QStringLiteral("Fenster.ini"),
-                         settings::placementLines(placement));
+    settings::writePlacement(global_.Programmpfad + QStringLiteral("Fenster.ini"), placement);
 }
 
 void Tessilor::startUpGroupA() {
@@ -350,14 +368,43 @@ void Tessilor::startUpGroupA() {
         applyPlacement(rect.left, rect.top, rect.width, rect.height);
     }
     global_.Letzte_Farbe = 8421504;
+    printCommands_->presetOrientation();
     global_.Anwendername = accountUserName();
 }
 
+// Placements are of the outer window, frame included. The frame is known only once
+// the window system has framed the window, so the placement is made again as soon as
+// the frame shows, until the window is moved, resized or maximised.
 void Tessilor::applyPlacement(double left, double top, double width, double height) {
     const double d = dpi();
-    QRect wanted(twipsToPixels(left, d), twipsToPixels(top, d), twipsToPixels(width, d),
-                 twipsToPixels(height, d));
-    setGeometry(placedOnScreen(wanted));
+    const QRect wanted(twipsToPixels(left, d), twipsToPixels(top, d), twipsToPixels(width, d),
+                       twipsToPixels(height, d));
+    placement_ = placedOnScreen(wanted);
+    placeByFrame();
+}
+
+QMargins Tessilor::outerFrame() const {
+    const QWindow* window = windowHandle();
+    return window ? window->frameMargins() : QMargins();
+}
+
+void Tessilor::placeByFrame() {
+    placedWithFrame_ = outerFrame();
+    resize(placement_->size().shrunkBy(placedWithFrame_));
+    move(placement_->topLeft());
+}
+
+void Tessilor::keepPlacementWhenFramed() {
+    if (!placement_)
+        return;
+    if (windowState() != Qt::WindowNoState) {
+        placement_.reset();
+        return;
+    }
+    if (outerFrame() != placedWithFrame_)
+        placeByFrame();
+    else if (isVisible() && frameGeometry() != *placement_)
+        placement_.reset();
 }
 
 void Tessilor::applyLayout() {
@@ -379,11 +426,18 @@ void Tessilor::applyLayout() {
 
 void Tessilor::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    keepPlacementWhenFramed();
     applyLayout();
+}
+
+void Tessilor::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    keepPlacementWhenFramed();
 }
 
 void Tessilor::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    keepPlacementWhenFramed();
     applyLayout();
     focusEditorIfInFront();
 }
@@ -400,22 +454,8 @@ void Tessilor::focusEditorIfInFront() {
 }
 
 bool Tessilor::confirmClosing(const QString& questionTitle) {
-    if (global_.modified()) {
-        const MessageAnswer answer = platform_.host.message(
-            MessageIcon::Question, MessageButtons::YesNoCancel, questionTitle,
-            QStringLiteral("Text wurde geändert ohne zu speichern!\rMöchten Sie jetzt speichern?"));
-        if (answer == MessageAnswer::Cancel) {
-            Text1->setFocus();
-            return false;
-        }
-        if (answer == MessageAnswer::Yes)
-            documentFiles_->Datei_speichern();
-    }
-    if (global_.Abgebrochen == 1) {
-        global_.Abgebrochen = 0;
-        Text1->setFocus();
+    if (!documentFiles_->saveChangesFirst(questionTitle))
         return false;
-    }
     deletePreviewFiles();
     Verzeichnis_speichern();
     Fenster_speichern();

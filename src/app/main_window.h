@@ -6,7 +6,10 @@
 #include "platform/platform.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <memory>
+#include <optional>
 
 class CommandRegistry;
 class DocumentFiles;
@@ -16,6 +19,7 @@ class EditorKeys;
 class DefaultPageCommands;
 class Launchers;
 class PrintCommands;
+class ReferenceCommands;
 class SearchCommands;
 class OptionCommands;
 class PreviewTab;
@@ -69,6 +73,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildTabs();
@@ -82,6 +87,10 @@ private:
     void Verzeichnis_speichern();
     void Fenster_speichern();
     void applyPlacement(double left, double top, double width, double height);
+    // The frame around the window as the window system draws it; none before it exists.
+    QMargins outerFrame() const;
+    void placeByFrame();
+    void keepPlacementWhenFramed();
     void applyLayout();
     // The closing steps; false when the window stays open.
     bool confirmClosing(const QString& questionTitle);
@@ -106,8 +115,12 @@ private:
     std::unique_ptr<Launchers> launchers_;
     std::unique_ptr<SearchCommands> searchCommands_;
     std::unique_ptr<PrintCommands> printCommands_;
+    std::unique_ptr<ReferenceCommands> referenceCommands_;
     std::unique_ptr<DefaultPageCommands> defaultPageCommands_;
     std::unique_ptr<EditorKeys> editorKeys_;
     bool closeConfirmed_ = false;
     QTimer* editMenuRefresh_ = nullptr;
+    // The outer rectangle the window is being placed at, until the frame is known.
+    std::optional<QRect> placement_;
+    QMargins placedWithFrame_;
 };

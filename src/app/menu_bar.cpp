@@ -2,21 +2,10 @@
 
 #include "app/menu_table.h"
 #include "editor/command_registry.h"
+#include "editor/window_texts.h"
 
 #include <QMenu>
 #include <QMenuBar>
-
-namespace {
-
-QString accessibleText(const QString& caption) {
-    QString text = caption;
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text.trimmed();
-}
-
-} // namespace
 
 MenuBar::MenuBar(QMenuBar* bar, const CommandRegistry& commands) {
     QMenu* top = nullptr;

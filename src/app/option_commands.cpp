@@ -24,16 +24,15 @@ void OptionCommands::applySwitch(Switch entry, bool checked) {
 }
 
 void OptionCommands::readEditorSwitches() {
-    const QStringList lines = settings::readLines(path("Editor.ini"), 6);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const auto value = settings::truthValue(lines[i]))
-            applySwitch(allSwitches[static_cast<std::size_t>(i)], *value);
+    const settings::SwitchStates states = settings::readSwitches(path("Editor.ini"));
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (states[i])
+            applySwitch(allSwitches[i], *states[i]);
     }
 }
 
 void OptionCommands::readEditorFont() {
-    const settings::EditorFontSettings font =
-        settings::parseEditorFont(settings::readLines(path("Tessilor.ini"), 5));
+    const settings::EditorFontSettings font = settings::readEditorFont(path("Tessilor.ini"));
     if (font.name)
         c_.editor.setFontName(*font.name);
     if (font.size)
@@ -49,10 +48,10 @@ void OptionCommands::readEditorFont() {
 void OptionCommands::toggleSwitch(Switch entry) {
     // The entry's check mark has changed already when it was clicked.
     applySwitch(entry, c_.frame.isChecked(entry));
-    QStringList lines;
-    for (const Switch each : allSwitches)
-        lines << settings::truthText(c_.frame.isChecked(each));
-    if (const auto failure = settings::writeLines(path("Editor.ini"), lines))
+    std::array<bool, allSwitches.size()> checked{};
+    for (std::size_t i = 0; i < checked.size(); ++i)
+        checked[i] = c_.frame.isChecked(allSwitches[i]);
+    if (const auto failure = settings::writeSwitches(path("Editor.ini"), checked))
         showStandardError(c_.host, *failure);
     c_.editor.setFocus();
 }
@@ -69,13 +68,13 @@ void OptionCommands::Men_Font() {
     c_.editor.setFontSize(chosen->size);
     c_.editor.setFontBold(chosen->bold);
     c_.editor.setFontItalic(chosen->italic);
-    const QStringList old = settings::readLines(path("Tessilor.ini"), 5);
-    if (old.size() >= 5)
-        c_.global.Browserpfad = old[4];
-    const QStringList lines = {c_.editor.fontName(), settings::fontSizeText(c_.editor.fontSize()),
-                               settings::truthText(c_.editor.fontBold()),
-                               settings::truthText(c_.editor.fontItalic()), c_.global.Browserpfad};
-    if (const auto failure = settings::writeLines(path("Tessilor.ini"), lines))
+    settings::EditorFontLines lines = settings::readEditorFontLines(path("Tessilor.ini"));
+    if (lines.browser)
+        c_.global.Browserpfad = *lines.browser;
+    lines.font = settings::fontLines(c_.editor.fontName(), c_.editor.fontSize(),
+                                     c_.editor.fontBold(), c_.editor.fontItalic());
+    lines.browser = c_.global.Browserpfad;
+    if (const auto failure = settings::writeEditorFontLines(path("Tessilor.ini"), lines))
         showStandardError(c_.host, *failure);
     c_.editor.setFocus();
 }

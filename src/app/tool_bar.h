@@ -26,6 +26,8 @@ public:
     QAction* entry(const QString& key) const { return entries_.value(key); }
 
 private:
+    static void makeDropDownButton(QToolButton* button, QMenu* list);
+
     QHash<QString, QToolButton*> buttons_;
     QHash<QString, QMenu*> dropDowns_;
     QHash<QString, QAction*> entries_;

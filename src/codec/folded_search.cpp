@@ -72,9 +72,9 @@ std::optional<FoldedNeedle::Match> FoldedNeedle::findIn(const char* text, qsizet
     return std::nullopt;
 }
 
-QList<FoldedNeedle::Match> FoldedNeedle::findAllIn(const char* text, qsizetype size) const {
+QList<FoldedNeedle::Match> FoldedNeedle::findAllIn(const char* text, qsizetype size,
+                                                   qsizetype from) const {
     QList<Match> matches;
-    qsizetype from = 0;
     while (const auto match = findIn(text, size, from)) {
         matches << *match;
         from = match->end;

@@ -17,8 +17,9 @@ public:
     };
     // The first match that starts at or after the byte offset from.
     std::optional<Match> findIn(const char* text, qsizetype size, qsizetype from) const;
-    // Every match, left to right, each starting behind the one before.
-    QList<Match> findAllIn(const char* text, qsizetype size) const;
+    // Every match at or after the byte offset from, left to right, each starting
+    // behind the one before.
+    QList<Match> findAllIn(const char* text, qsizetype size, qsizetype from = 0) const;
 
 private:
     QList<char32_t> points_;

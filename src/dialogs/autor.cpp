@@ -1,6 +1,7 @@
 #include "dialogs/autor.h"
 
 #include "insert/key_filter.h"
+#include "tools/default_page.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -72,8 +73,5 @@ void Autor::showText(QString text) {
 
 QString Autor::shownText() const {
     // The raw text keeps no-break spaces, which toPlainText() turns into blanks.
-    QString text = Text1->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
+    return standardFileText(Text1->document()->toRawText());
 }

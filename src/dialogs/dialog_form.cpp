@@ -12,14 +12,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-QString accessibleText(const QString& caption) {
-    QString text = caption;
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text.trimmed();
-}
-
 QLabel* labelFor(QWidget* control, const QString& caption) {
     auto* label = new QLabel(caption, control->parentWidget());
     label->setBuddy(control);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/window_texts.h"
+
 #include <QString>
 #include <span>
 
@@ -17,9 +19,6 @@ class QWidget;
 // objectName), its label or caption, and from that its accessible name. Controls
 // are created in reading order, top to bottom and left to right, which makes their
 // tab order.
-
-// The caption as a screen reader says it: without access-key ampersands, trimmed.
-QString accessibleText(const QString& caption);
 
 // Names a control and gives it an accessible name.
 template <typename Control>

@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 
 #include <QPushButton>
+#include <QScreen>
 
 TessilorDialog::TessilorDialog(const QString& name, const QString& caption, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -55,5 +56,16 @@ bool runDialog(Host& host, QDialog& dialog, const QWidget& mainWindow, double le
     placeDialog(dialog, mainWindow, leftTwips, topTwips);
     const bool accepted = host.showModal(dialog);
     editor.setFocus();
+    return accepted;
+}
+
+bool runCentredDialog(Host& host, QDialog& dialog, QWidget& focusAfter) {
+    if (const QScreen* screen = focusAfter.screen()) {
+        QRect frame = dialog.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        dialog.move(frame.topLeft());
+    }
+    const bool accepted = host.showModal(dialog);
+    focusAfter.setFocus();
     return accepted;
 }

@@ -33,3 +33,7 @@ void placeDialog(QDialog& dialog, const QWidget& anchor, double leftTwips, doubl
 // then gives the focus back to the editor. True when the dialog was accepted.
 bool runDialog(Host& host, QDialog& dialog, const QWidget& mainWindow, double leftTwips,
                double topTwips, EditorControl& editor);
+
+// Shows the dialog modally in the middle of its screen, then gives the focus to
+// focusAfter. True when the dialog was accepted.
+bool runCentredDialog(Host& host, QDialog& dialog, QWidget& focusAfter);

@@ -18,9 +18,8 @@
 
 namespace {
 
-const QString untitledCaption = QStringLiteral("Tessilor - (noname.htm)");
-const QString savedUntitledCaption = QStringLiteral("Tessilor - noname.htm");
-const QString captionPrefix = QStringLiteral("Tessilor - ");
+const QString saveQuestion =
+    QStringLiteral("Text wurde geändert ohne zu speichern!\rMöchten Sie jetzt speichern?");
 const QString crlf = QStringLiteral("\r\n");
 
 const QString filterH = QStringLiteral(
@@ -80,10 +79,40 @@ QString DocumentFiles::textOf(const QByteArray& bytes) const {
     return utf8() ? utf8forms::loadForm(bytes) : windows1252::decode(bytes);
 }
 
-std::optional<Failure> DocumentFiles::writeDocument(const QString& path, qint64& size) const {
+std::optional<qint64> DocumentFiles::writeDocument(const QString& path) {
     const QByteArray bytes = documentBytes();
-    size = bytes.size();
-    return writeFileWhole(path, bytes);
+    std::optional<Failure> failure;
+    {
+        BusyPointer busy(c_.host);
+        failure = writeFileWhole(path, bytes);
+    }
+    if (failure) {
+        showStandardError(c_.host, *failure);
+        return std::nullopt;
+    }
+    stamp_ = stampOf(path, bytes);
+    return bytes.size();
+}
+
+bool DocumentFiles::overwriteConfirmed() {
+    if (stamp_.path != c_.global.Dateipfad || !changedSince(stamp_))
+        return true;
+    return c_.host.message(MessageIcon::Question, MessageButtons::YesNo,
+                           QStringLiteral("Speichern"),
+                           QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm "
+                                          "geändert.\rTrotzdem speichern?")) == MessageAnswer::Yes;
+}
+
+std::optional<qint64> DocumentFiles::Datei_speichern() {
+    if (!overwriteConfirmed())
+        return std::nullopt;
+    return writeDocument(c_.global.Dateipfad);
+}
+
+void DocumentFiles::showSaved(qint64 size) {
+    c_.frame.setBytePanel(byteText(size, c_.clock.locale()));
+    c_.frame.setCaption(captionAfterSave(c_.frame.caption()));
+    c_.global.setModified(false);
 }
 
 void DocumentFiles::changeBack() {
@@ -98,42 +127,31 @@ void DocumentFiles::dialogFailed(const Failure& failure) {
     c_.editor.setFocus();
 }
 
-void DocumentFiles::Datei_speichern() {
-    BusyPointer busy(c_.host);
-    qint64 size = 0;
-    if (const auto failure = writeDocument(c_.global.Dateipfad, size)) {
-        showStandardError(c_.host, *failure);
-        c_.global.Abgebrochen = 1;
-    }
+bool DocumentFiles::saveChangesFirst(const QString& title) {
+    return saveChangesFirst(title, saveQuestion);
 }
 
-bool DocumentFiles::settleChanges(const QString& title, bool& savedFirst) {
-    savedFirst = false;
-    if (c_.global.modified()) {
-        const MessageAnswer answer = c_.host.message(
-            MessageIcon::Question, MessageButtons::YesNoCancel, title,
-            QStringLiteral("Text wurde geändert ohne zu speichern!\rMöchten Sie jetzt speichern?"));
-        if (answer == MessageAnswer::Cancel) {
-            c_.editor.setFocus();
-            return false;
-        }
-        if (answer == MessageAnswer::Yes) {
-            Datei_speichern();
-            savedFirst = true;
+bool DocumentFiles::saveChangesFirst(const QString& title, const QString& question) {
+    if (!c_.global.modified())
+        return true;
+    const MessageAnswer answer =
+        c_.host.message(MessageIcon::Question, MessageButtons::YesNoCancel, title, question);
+    if (answer == MessageAnswer::Yes) {
+        if (const auto size = Datei_speichern()) {
+            showSaved(*size);
+            return true;
         }
     }
-    if (c_.global.Abgebrochen == 1) {
-        c_.global.Abgebrochen = 0;
-        c_.editor.setFocus();
-        return false;
-    }
-    return true;
+    if (answer == MessageAnswer::No)
+        return true;
+    c_.editor.setFocus();
+    return false;
 }
 
 void DocumentFiles::Men_Neu() {
-    bool savedFirst = false;
-    if (!settleChanges(QStringLiteral("Neu"), savedFirst))
+    if (!saveChangesFirst(QStringLiteral("Neu")))
         return;
+    stamp_ = {};
     c_.editor.setWholeText(QString());
     c_.frame.setCaption(untitledCaption);
     c_.frame.setBytePanel(QStringLiteral("0 Byte "));
@@ -149,15 +167,8 @@ void DocumentFiles::Men_Neu() {
 
 void DocumentFiles::Men_Oeffnen() {
     c_.global.Letztes_Verzeichnis = QDir::currentPath();
-    bool savedFirst = false;
-    if (!settleChanges(QStringLiteral("Datei öffnen"), savedFirst))
+    if (!saveChangesFirst(QStringLiteral("Datei öffnen")))
         return;
-    if (savedFirst) {
-        c_.frame.setBytePanel(byteText(QFileInfo(c_.global.Dateipfad).size(), c_.clock.locale()));
-        if (c_.frame.caption() == untitledCaption)
-            c_.frame.setCaption(savedUntitledCaption);
-        c_.global.setModified(false);
-    }
     const auto chosen = c_.host.openFile(documentDialog(
         QStringLiteral("Datei öffnen"), filterH, c_.global.Filter_Oeffnen, QStringLiteral("htm")));
     if (!chosen) {
@@ -191,6 +202,7 @@ bool DocumentFiles::loadDocument(const QString& path, const QString& caption,
         return false;
     }
     c_.editor.setSyntaxForPath(path);
+    stamp_ = stampOf(path, bytes);
     showText(std::move(bytes));
     c_.frame.setCaption(caption);
     c_.frame.setFolderPanel(folderPanel);
@@ -200,18 +212,20 @@ bool DocumentFiles::loadDocument(const QString& path, const QString& caption,
 }
 
 void DocumentFiles::Datei_laden(const QString& path, const QString& fileName) {
-    if (!loadDocument(path, captionPrefix + fileName, folderPanelText(path)))
+    if (!loadDocument(path, documentCaption(fileName), folderPanelText(path)))
         changeBack();
 }
 
-void DocumentFiles::Datei_laden_Befehlszeile(const QString& commandLine) {
+void DocumentFiles::Datei_laden_Befehlszeile(const QString& commandLine,
+                                             const QString& startFolder) {
     QString path = trimBlanks(commandLine);
     if (path.endsWith(QLatin1Char('"')))
         path.chop(1);
     if (path.startsWith(QLatin1Char('"')))
         path.remove(0, 1);
-    loadDocument(path, QStringLiteral("Tessilor"),
-                 QLatin1Char(' ') + QDir::toNativeSeparators(path));
+    if (QFileInfo(path).isRelative())
+        path = QDir::cleanPath(QDir(startFolder).absoluteFilePath(path));
+    loadDocument(path, commandLineCaption, QLatin1Char(' ') + QDir::toNativeSeparators(path));
 }
 
 bool DocumentFiles::emptySaveConfirmed() {
@@ -230,21 +244,8 @@ bool DocumentFiles::emptySaveConfirmed() {
 void DocumentFiles::Men_Speichern() {
     if (!emptySaveConfirmed())
         return;
-    qint64 size = 0;
-    std::optional<Failure> failure;
-    {
-        BusyPointer busy(c_.host);
-        failure = writeDocument(c_.global.Dateipfad, size);
-    }
-    if (failure) {
-        showStandardError(c_.host, *failure);
-        c_.editor.setFocus();
-        return;
-    }
-    c_.frame.setBytePanel(byteText(size, c_.clock.locale()));
-    if (c_.frame.caption() == untitledCaption)
-        c_.frame.setCaption(savedUntitledCaption);
-    c_.global.setModified(false);
+    if (const auto size = Datei_speichern())
+        showSaved(*size);
     c_.editor.setFocus();
 }
 
@@ -255,7 +256,7 @@ void DocumentFiles::Men_Speichern_unter() {
     const QString caption = c_.frame.caption();
     FileDialogRequest request = documentDialog(QStringLiteral("Datei speichern unter"), filterH,
                                                c_.global.Filter_Speichern, QStringLiteral("htm"));
-    if (caption != QLatin1String("Tessilor") && caption != untitledCaption)
+    if (caption != commandLineCaption && caption != untitledCaption)
         request.fileName = caption.mid(captionPrefix.size());
     const auto chosen = c_.host.saveFile(request);
     if (!chosen) {
@@ -268,16 +269,14 @@ void DocumentFiles::Men_Speichern_unter() {
 }
 
 void DocumentFiles::Datei_speichern_unter(const QString& path, const QString& fileName) {
-    BusyPointer busy(c_.host);
-    qint64 size = 0;
-    if (const auto failure = writeDocument(path, size)) {
-        showStandardError(c_.host, *failure);
+    const auto size = writeDocument(path);
+    if (!size) {
         changeBack();
         return;
     }
-    c_.frame.setBytePanel(byteText(size, c_.clock.locale()));
+    c_.frame.setBytePanel(byteText(*size, c_.clock.locale()));
     c_.global.setModified(false);
-    c_.frame.setCaption(captionPrefix + fileName);
+    c_.frame.setCaption(documentCaption(fileName));
     c_.frame.setFolderPanel(folderPanelText(path));
     c_.global.Dateipfad = path;
     c_.editor.setSyntaxForPath(path);

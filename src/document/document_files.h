@@ -2,6 +2,7 @@
 
 #include "editor/command_context.h"
 #include "platform/failure.h"
+#include "platform/file_io.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,19 +23,31 @@ public:
     void Men_Speichern_unter();
     void Men_Text_einfuegen();
     void Datei_laden(const QString& path, const QString& fileName);
-    void Datei_laden_Befehlszeile(const QString& commandLine);
-    // Writes to `Dateipfad` without any dialog; on failure shows the standard error
-    // message and sets `Abgebrochen` to 1.
-    void Datei_speichern();
+    // A relative path is taken from startFolder, the folder the program started in.
+    void Datei_laden_Befehlszeile(const QString& commandLine, const QString& startFolder);
+    // Writes to `Dateipfad` without any dialog: the size written, or nothing when the
+    // document was not saved (the failure was shown, or the user chose to keep a file
+    // that another program changed).
+    std::optional<qint64> Datei_speichern();
+    // The question before the document is given up: while it is modified, asks whether
+    // to save it, and saves it on Yes, with the caption and the "Byte" panel following.
+    // False when the caller must stop: Cancel, or a save that did not happen.
+    bool saveChangesFirst(const QString& title);
+    bool saveChangesFirst(const QString& title, const QString& question);
 
 private:
     bool utf8() const;
     // The bytes of the document as saved.
     QByteArray documentBytes() const;
     QString textOf(const QByteArray& bytes) const;
-    std::optional<Failure> writeDocument(const QString& path, qint64& size) const;
-    // The save question before New and Open; false when the command must stop.
-    bool settleChanges(const QString& title, bool& savedFirst);
+    // Writes the document under the busy pointer and remembers what the file holds;
+    // the size written, or nothing after a failure, which is shown.
+    std::optional<qint64> writeDocument(const QString& path);
+    // Before saving over `Dateipfad`: asks whether to overwrite a file that another
+    // program changed since it was read or written here.
+    bool overwriteConfirmed();
+    // The caption, the "Byte" panel and the modified flag after a save to `Dateipfad`.
+    void showSaved(qint64 size);
     bool emptySaveConfirmed();
     // Loads the file's bytes into the editor, less the line break that saving added.
     void showText(QByteArray bytes);
@@ -46,4 +59,5 @@ private:
     void changeBack();
 
     CommandContext c_;
+    FileStamp stamp_;
 };

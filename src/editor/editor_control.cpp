@@ -106,6 +106,10 @@ QString EditorControl::textRange(long start, long end) const {
     return utf8ToText(bytes);
 }
 
+qsizetype EditorControl::textLength() const {
+    return offsetOf(SendScintilla(SCI_GETLENGTH));
+}
+
 QString EditorControl::wholeText() const {
     return textRange(0, SendScintilla(SCI_GETLENGTH));
 }
@@ -269,10 +273,11 @@ std::optional<qsizetype> EditorControl::findIgnoringCase(const QString& needle,
     return std::nullopt;
 }
 
-QList<qsizetype> EditorControl::findAllIgnoringCase(const QString& needle) const {
+QList<qsizetype> EditorControl::findAllIgnoringCase(const QString& needle, qsizetype from) const {
     const auto [data, size] = documentBytes();
     QList<qsizetype> offsets;
-    for (const FoldedNeedle::Match& match : FoldedNeedle(needle).findAllIn(data, size))
+    for (const FoldedNeedle::Match& match :
+         FoldedNeedle(needle).findAllIn(data, size, positionOf(from)))
         offsets << offsetOf(match.start);
     return offsets;
 }

@@ -23,6 +23,8 @@ public:
     explicit EditorControl(QWidget* parent = nullptr);
 
     QString wholeText() const;
+    // The length of the text, without reading it.
+    qsizetype textLength() const;
     void setWholeText(const QString& text);
     // The same from UTF-8 bytes handed over in pieces (large documents): totalBytes is
     // the length of all pieces; nextPiece returns an empty array at the end.
@@ -55,8 +57,8 @@ public:
 
     // Search without regard to letter case, on the text as the editor holds it.
     std::optional<qsizetype> findIgnoringCase(const QString& needle, qsizetype from) const;
-    // Every occurrence, left to right, none overlapping the one before.
-    QList<qsizetype> findAllIgnoringCase(const QString& needle) const;
+    // Every occurrence at or after from, left to right, none overlapping the one before.
+    QList<qsizetype> findAllIgnoringCase(const QString& needle, qsizetype from = 0) const;
     // Replaces the ranges at the ascending offsets, each length long, as one edit.
     void replaceRanges(const QList<qsizetype>& offsets, qsizetype length,
                        const QString& replacement);

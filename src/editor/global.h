@@ -14,7 +14,7 @@ struct Global {
     QString Letztes_Verzeichnis;                      // folder to change back to after a failure
     int Filter_Oeffnen = 1;
     int Filter_Speichern = 1;
-    int Abgebrochen = 0; // 1: the last silent save or print dialog failed
+    int Abgebrochen = 0; // 1: the print dialog was cancelled
     QString Browserpfad;
     std::array<QString, 5> Weitere_Browser;
     quint32 Letzte_Farbe = 8421504;

@@ -36,3 +36,19 @@ QString withTrailingSeparator(const QString& folder) {
     const QString native = QDir::toNativeSeparators(folder);
     return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
 }
+
+QString documentCaption(const QString& fileName) {
+    return captionPrefix + fileName;
+}
+
+QString captionAfterSave(const QString& caption) {
+    return caption == untitledCaption ? savedUntitledCaption : caption;
+}
+
+QString accessibleText(const QString& caption) {
+    QString text = caption;
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.trimmed();
+}

@@ -28,3 +28,20 @@ QString currentFolderPanelText(const QString& folder);
 
 // The folder with a trailing separator, as the program keeps folders.
 QString withTrailingSeparator(const QString& folder);
+
+// The window captions: the untitled document before and after its first save, a
+// document named by a file dialog, and a document opened from the command line.
+inline const QString untitledCaption = QStringLiteral("Tessilor - (noname.htm)");
+inline const QString savedUntitledCaption = QStringLiteral("Tessilor - noname.htm");
+inline const QString captionPrefix = QStringLiteral("Tessilor - ");
+inline const QString commandLineCaption = QStringLiteral("Tessilor");
+
+// "Tessilor - " and the file name as the file dialog returned it.
+QString documentCaption(const QString& fileName);
+
+// The caption after a save: the untitled form loses its parentheses.
+QString captionAfterSave(const QString& caption);
+
+// A caption as a screen reader says it: without access-key ampersands ("&&" stays one
+// "&"), trimmed.
+QString accessibleText(const QString& caption);

@@ -74,12 +74,13 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    // Ctrl with a letter types a control character, which no numeric box takes.
-    if (isControlChord(key) && key->key() != Qt::Key_Backspace)
-        return true;
+    // Keys that type nothing (cursor and editing keys, with or without Ctrl) pass.
     if (typed.isEmpty())
-        return false; // cursor and editing keys
+        return false;
     const QChar c = typed[0];
+    // Ctrl with a letter types a control character, which no numeric box takes.
+    if (isControlChord(key) && c != QChar(8) && c != QChar(127))
+        return true;
     if (kind_ == Kind::DateTime && (c == u't' || c == u'w')) {
         insertIntoBox(watched, QString(c.toUpper()));
         return true;

@@ -13,6 +13,7 @@ struct Failure {
 
 namespace FailureCode {
 inline constexpr int InvalidCall = 5;
+inline constexpr int OutOfMemory = 7;
 inline constexpr int FileNotFound = 53;
 inline constexpr int PastEndOfFile = 62;
 inline constexpr int DeviceUnavailable = 68;

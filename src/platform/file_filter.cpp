@@ -1,7 +1,5 @@
 #include "platform/file_filter.h"
 
-#include <QFileInfo>
-
 QStringList qtFileFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
@@ -13,12 +11,4 @@ QStringList qtFileFilters(const QString& filter) {
         filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return filters;
-}
-
-QString withDefaultExtension(const QString& path, const QString& extension) {
-    if (extension.isEmpty() || path.isEmpty())
-        return path;
-    if (QFileInfo(path).fileName().contains(QLatin1Char('.')))
-        return path;
-    return path + QLatin1Char('.') + extension;
 }

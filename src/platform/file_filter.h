@@ -6,6 +6,3 @@
 // The filter string "Text|pattern|Text|pattern..." as Qt file dialog filters:
 // each entry "Text (pattern with blanks for semicolons)". "*.*" matches every file.
 QStringList qtFileFilters(const QString& filter);
-
-// Adds ".ext" to a file name without an extension (the last path part has no dot).
-QString withDefaultExtension(const QString& path, const QString& extension);

@@ -3,21 +3,53 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
 
+namespace {
+
+// Only regular files are read: a FIFO would block the open, a device never ends.
+std::optional<Failure> unreadableKind(const QFileInfo& info) {
+    if (info.isDir())
+        return failureWithCode(FailureCode::PathFileAccessError);
+    if (!info.isFile())
+        return Failure{FailureCode::PathFileAccessError,
+                       QStringLiteral("Die Datei ist keine gewöhnliche Datei")};
+    if (info.size() > largestReadableFile)
+        return Failure{FailureCode::OutOfMemory,
+                       QStringLiteral("Die Datei ist zu groß für den Editor")};
+    return std::nullopt;
+}
+
+// The failure of an open for writing. A temporary file that cannot be created beside a
+// file that exists is the folder's failure, not a missing file.
+Failure openForWritingFailure(const QString& path, const QSaveFile& file, int errorNumber) {
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        return failureWithCode(FailureCode::PathNotFound);
+    if (errorNumber == ENOENT && info.exists())
+        return failureWithCode(FailureCode::PathFileAccessError);
+    return failureFromFile(file, errorNumber);
+}
+
+} // namespace
+
 std::optional<Failure> readFileWhole(const QString& path, QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (info.exists()) {
+        if (auto failure = unreadableKind(info))
+            return failure;
+    }
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         if (!QFileInfo::exists(path))
-            return failureWithCode(QFileInfo(path).absoluteDir().exists()
-                                       ? FailureCode::FileNotFound
-                                       : FailureCode::PathNotFound);
+            return failureWithCode(info.absoluteDir().exists() ? FailureCode::FileNotFound
+                                                               : FailureCode::PathNotFound);
         return failureFromFile(file, errno);
     }
-    if (QFileInfo(path).isDir())
-        return failureWithCode(FailureCode::PathFileAccessError);
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failureFromFile(file, errno);
@@ -26,13 +58,15 @@ std::optional<Failure> readFileWhole(const QString& path, QByteArray& bytes) {
 
 std::optional<Failure> writeFileWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
+    // A writable file in a folder that allows no new files is written in place.
+    file.setDirectWriteFallback(true);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (!QFileInfo(path).absoluteDir().exists())
-            return failureWithCode(FailureCode::PathNotFound);
-        return failureFromFile(file, errno);
-    }
-    if (file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly))
+        return openForWritingFailure(path, file, errno);
+    // The commit does not notice a failed flush of the device's own buffer, so every
+    // write and the flush are checked before the file replaces the old one.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const int error = errno;
         file.cancelWriting();
         return failureFromFile(file, error);
@@ -91,4 +125,37 @@ std::optional<Failure> copyFileReplacing(const QString& source, const QString& t
     if (!to.commit())
         return failureFromFile(to, errno);
     return std::nullopt;
+}
+
+FileStamp stampOf(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    return {path, info.size(), info.lastModified(), qHash(bytes)};
+}
+
+bool changedSince(const FileStamp& stamp) {
+    const QFileInfo info(stamp.path);
+    if (!info.isFile())
+        return false;
+    if (info.size() == stamp.size && info.lastModified() == stamp.modified)
+        return false;
+    QByteArray bytes;
+    if (readFileWhole(stamp.path, bytes))
+        return false;
+    return bytes.size() != stamp.size || qHash(bytes) != stamp.hash;
+}
+
+QString existingCurrentFolder() {
+    const QString current = QDir::currentPath();
+    if (!current.isEmpty() && QFileInfo(current).isDir())
+        return current;
+    // The system still names a deleted working folder, marked as deleted.
+    QString folder = QFile::symLinkTarget(QStringLiteral("/proc/self/cwd"));
+    folder.remove(QRegularExpression(QStringLiteral(" \\(deleted\\)$")));
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            return QString();
+        folder = parent;
+    }
+    return folder;
 }

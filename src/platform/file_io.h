@@ -3,14 +3,20 @@
 #include "platform/failure.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
-// Reads a file's bytes whole.
+// The largest file read whole: the editor holds at most 2 GB.
+inline constexpr qint64 largestReadableFile = 0x7fffffff;
+
+// Reads a regular file's bytes whole; other kinds of file and files larger than
+// largestReadableFile are refused before reading.
 std::optional<Failure> readFileWhole(const QString& path, QByteArray& bytes);
 
 // Writes the bytes whole through a temporary file that replaces the old file only
-// once everything is written, so a failed write leaves the old file as it was.
+// once everything is written and flushed, so a failed write leaves the old file as it
+// was. A writable file in a folder that allows no new files is written in place.
 std::optional<Failure> writeFileWhole(const QString& path, const QByteArray& bytes);
 
 // Deletes the file if it exists; a failure is reported.
@@ -20,3 +26,20 @@ std::optional<Failure> removeFileIfExists(const QString& path);
 // a temporary name beside the target and renamed only when complete, so a failure
 // leaves neither a half-written file nor a temporary one.
 std::optional<Failure> copyFileReplacing(const QString& source, const QString& target);
+
+// What a file held when the program last read or wrote it.
+struct FileStamp {
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+    size_t hash = 0;
+};
+// The stamp of a file just read or written with these bytes.
+FileStamp stampOf(const QString& path, const QByteArray& bytes);
+// True when another program changed the file since the stamp: its size or time differ
+// and so does its content. A file that is gone or cannot be read counts as unchanged.
+bool changedSince(const FileStamp& stamp);
+
+// The current folder; when it was deleted meanwhile, its nearest existing parent.
+// Empty when neither can be told.
+QString existingCurrentFolder();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/failure.h"
+#include "platform/font_style.h"
 #include "platform/host.h"
 
 #include <QString>
@@ -12,7 +13,9 @@ public:
     virtual ~PrinterDevice() = default;
     // Starts a document on the printer chosen last (or the default printer).
     virtual std::optional<Failure> begin(const PrinterSetup& setup) = 0;
-    virtual void setFont(const QString& name, double pointSize) = 0;
+    virtual void setFont(const QString& name, double pointSize, FontStyle style) = 0;
+    // Whether asking for the font by name yields that very font.
+    virtual bool fontInstalled(const QString& name) const = 0;
     virtual void setLeftOffsetMm(double millimetres) = 0;
     // Prints one line at the current position, wrapping at the printable width and
     // continuing on a new page at the bottom.
@@ -21,4 +24,6 @@ public:
     virtual std::optional<Failure> end() = 0;
     // Whether a printer can be reached at all.
     virtual bool available() const = 0;
+    // The page orientation the default printer is set to; empty without a printer.
+    virtual std::optional<bool> defaultPrinterLandscape() const = 0;
 };

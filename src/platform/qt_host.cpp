@@ -68,6 +68,29 @@ MessageAnswer answerOf(int button, MessageButtons buttons) {
     }
 }
 
+// Adds the default extension only to a name typed in a save dialog: a picked existing
+// file, in an open or a save dialog, is taken as it is.
+class DocumentFileDialog : public QFileDialog {
+public:
+    DocumentFileDialog(QWidget* parent, const QString& title, const QString& folder,
+                       const QString& defaultExtension)
+        : QFileDialog(parent, title, folder), defaultExtension_(defaultExtension) {}
+
+protected:
+    void accept() override {
+        setDefaultSuffix(QString());
+        const QStringList chosen = selectedFiles();
+        const bool typedName =
+            acceptMode() == AcceptSave && !chosen.isEmpty() && !QFileInfo::exists(chosen[0]);
+        // Set before the base class asks whether to replace an existing file.
+        setDefaultSuffix(typedName ? defaultExtension_ : QString());
+        QFileDialog::accept();
+    }
+
+private:
+    QString defaultExtension_;
+};
+
 } // namespace
 
 MessageAnswer QtHost::message(MessageIcon icon, MessageButtons buttons, const QString& title,
@@ -82,7 +105,8 @@ MessageAnswer QtHost::message(MessageIcon icon, MessageButtons buttons, const QS
 }
 
 std::optional<FileDialogResult> QtHost::runFileDialog(const FileDialogRequest& request, bool save) {
-    QFileDialog dialog(parent_, request.title, request.initialFolder);
+    DocumentFileDialog dialog(parent_, request.title, request.initialFolder,
+                              request.defaultExtension);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -91,7 +115,6 @@ std::optional<FileDialogResult> QtHost::runFileDialog(const FileDialogRequest& r
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
-    dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -99,8 +122,7 @@ std::optional<FileDialogResult> QtHost::runFileDialog(const FileDialogRequest& r
     if (!accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     FileDialogResult result;
-    result.path =
-        withDefaultExtension(dialog.selectedFiles().constFirst(), request.defaultExtension);
+    result.path = dialog.selectedFiles().constFirst();
     result.fileName = QFileInfo(result.path).fileName();
     result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     if (result.filterIndex < 1)

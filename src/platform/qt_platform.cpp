@@ -1,8 +1,9 @@
 #include "platform/qt_platform.h"
 
-#include "platform/web_preview_browser.h"
+#include "platform/preview_browser.h"
+#include "platform/web_preview_module.h"
 
 Platform QtPlatform::platform() {
     return {host, launcher, printer, clock,
-            [](QWidget* parent) { return std::make_unique<WebPreviewBrowser>(parent); }};
+            [](QWidget* parent) { return loadWebPreview(parent, webPreviewModuleFolders()); }};
 }

@@ -1,5 +1,6 @@
 #include "platform/qt_printer_device.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -14,6 +15,14 @@ QtPrinterDevice::~QtPrinterDevice() {
 
 bool QtPrinterDevice::available() const {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+std::optional<bool> QtPrinterDevice::defaultPrinterLandscape() const {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return std::nullopt;
+    const QPrinter printer(info);
+    return printer.pageLayout().orientation() == QPageLayout::Landscape;
 }
 
 std::optional<Failure> QtPrinterDevice::begin(const PrinterSetup& setup) {
@@ -40,9 +49,17 @@ std::optional<Failure> QtPrinterDevice::begin(const PrinterSetup& setup) {
     return std::nullopt;
 }
 
-void QtPrinterDevice::setFont(const QString& name, double pointSize) {
+void QtPrinterDevice::setFont(const QString& name, double pointSize, FontStyle style) {
     font_ = QFont(name);
     font_.setPointSizeF(pointSize);
+    font_.setBold(style.bold);
+    font_.setItalic(style.italic);
+    font_.setUnderline(style.underline);
+}
+
+bool QtPrinterDevice::fontInstalled(const QString& name) const {
+    const QString found = QFontInfo(QFont(name)).family().trimmed();
+    return found.compare(name.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 void QtPrinterDevice::setLeftOffsetMm(double millimetres) {

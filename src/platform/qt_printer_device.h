@@ -14,12 +14,14 @@ public:
     ~QtPrinterDevice() override;
 
     std::optional<Failure> begin(const PrinterSetup& setup) override;
-    void setFont(const QString& name, double pointSize) override;
+    void setFont(const QString& name, double pointSize, FontStyle style) override;
+    bool fontInstalled(const QString& name) const override;
     void setLeftOffsetMm(double millimetres) override;
     void printLine(const QString& line) override;
     void newPage() override;
     std::optional<Failure> end() override;
     bool available() const override;
+    std::optional<bool> defaultPrinterLandscape() const override;
 
 private:
     void drawWrapped(const QString& line);

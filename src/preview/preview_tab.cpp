@@ -42,27 +42,34 @@ std::optional<Failure> PreviewTab::writePreview(const QString& folder, QString& 
 }
 
 void PreviewTab::Voransicht_erzeugen() {
+    // The notice comes after the normal pointer is back.
+    if (writeAndShow() != Written::InSettingsFolder)
+        return;
+    c_.host.message(MessageIcon::Information, MessageButtons::Ok, QStringLiteral("Tessilor"),
+                    QStringLiteral("Sie arbeiten auf einem schreibgeschützten Datenträger.\r"
+                                   "Die Voransicht funktioniert hierbei nur eingeschränkt."));
+}
+
+PreviewTab::Written PreviewTab::writeAndShow() {
     BusyPointer busy(c_.host);
     QString path;
     auto failure = writePreview(QDir::currentPath(), path);
     if (!failure) {
         browser_->navigate(path);
-        return;
+        return Written::InCurrentFolder;
     }
     if (failure->code != FailureCode::PermissionDenied &&
         failure->code != FailureCode::PathFileAccessError) {
         showStandardError(c_.host, *failure);
-        return;
+        return Written::Failed;
     }
     failure = writePreview(c_.global.Programmpfad, path);
     if (failure) {
         showStandardError(c_.host, *failure);
-        return;
+        return Written::Failed;
     }
     browser_->navigate(path);
-    c_.host.message(MessageIcon::Information, MessageButtons::Ok, QStringLiteral("Tessilor"),
-                    QStringLiteral("Sie arbeiten auf einem schreibgeschützten Datenträger.\r"
-                                   "Die Voransicht funktioniert hierbei nur eingeschränkt."));
+    return Written::InSettingsFolder;
 }
 
 void PreviewTab::loadFinished() {

@@ -28,6 +28,10 @@ public:
 private:
     // Writes the preview into the folder; returns the file's path on success.
     std::optional<Failure> writePreview(const QString& folder, QString& path) const;
+    enum class Written { InCurrentFolder, InSettingsFolder, Failed };
+    // Writes the preview file under the busy pointer and sends the browser to it; the
+    // settings folder takes it when the current folder cannot be written.
+    Written writeAndShow();
     void loadFinished();
 
     CommandContext c_;

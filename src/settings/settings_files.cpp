@@ -5,6 +5,9 @@
 #include "platform/file_io.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 namespace settings {
@@ -20,13 +23,41 @@ bool isNumber(const QString& text, double& value) {
     return ok && std::isfinite(value);
 }
 
+bool fitsWindows1252(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return windows1252::byteFor(c.unicode()) >= 0; });
+}
+
+// "Wahr" and "Falsch" as the stored words; any other line stays as it is.
+QString storedTruth(const QString& line) {
+    const QString word = trimBlanks(line);
+    if (word == QLatin1String("Wahr"))
+        return truthText(true);
+    if (word == QLatin1String("Falsch"))
+        return truthText(false);
+    return line;
+}
+
 } // namespace
 
+QByteArray encodeText(const QString& text) {
+    return fitsWindows1252(text) ? windows1252::encode(text) : text.toUtf8();
+}
+
+QString decodeText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? windows1252::decode(bytes) : text;
+}
+
 QStringList readLines(const QString& path, int maxLines) {
+    // Only a regular file: a FIFO would block the start.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QString text = windows1252::decode(file.read(maxReadBytes));
+    const QString text = decodeText(file.read(maxReadBytes));
     QStringList lines;
     qsizetype start = 0;
     while (start < text.size() && lines.size() < maxLines) {
@@ -46,7 +77,7 @@ std::optional<Failure> writeLines(const QString& path, const QStringList& lines)
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    return writeFileWhole(path, windows1252::encode(text));
+    return writeFileWhole(path, encodeText(text));
 }
 
 std::optional<bool> truthValue(const QString& line) {
@@ -60,6 +91,15 @@ std::optional<bool> truthValue(const QString& line) {
 
 QString truthText(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString readWorkingFolder(const QString& path) {
+    const QStringList lines = readLines(path, 1);
+    return lines.isEmpty() ? QString() : trimBlanks(lines[0]);
+}
+
+std::optional<Failure> writeWorkingFolder(const QString& path, const QString& folder) {
+    return writeLines(path, {folder});
 }
 
 StoredPlacement parsePlacement(const QStringList& lines) {
@@ -83,20 +123,59 @@ StoredPlacement parsePlacement(const QStringList& lines) {
     return stored;
 }
 
-QStringList placementLines(const WindowPlacement& placement) {
-    return {placement.state, QString::number(std::lround(placement.left)),
-            QString::number(std::lround(placement.top)),
-            QString::number(std::lround(placement.width)),
-            QString::number(std::lround(placement.height))};
+StoredPlacement readPlacement(const QString& path) {
+    return parsePlacement(readLines(path, 5));
+}
+
+std::optional<Failure> writePlacement(const QString& path, const WindowPlacement& placement) {
+    return writeLines(path, {placement.state, QString::number(std::lround(placement.left)),
+                             QString::number(std::lround(placement.top)),
+                             QString::number(std::lround(placement.width)),
+                             QString::number(std::lround(placement.height))});
+}
+
+SwitchStates readSwitches(const QString& path) {
+    const QStringList lines = readLines(path, int(allSwitches.size()));
+    SwitchStates states;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        states[i] = truthValue(lines[i]);
+    return states;
+}
+
+std::optional<Failure> writeSwitches(const QString& path,
+                                     const std::array<bool, allSwitches.size()>& checked) {
+    QStringList lines;
+    for (const bool value : checked)
+        lines << truthText(value);
+    return writeLines(path, lines);
+}
+
+EditorFontLines readEditorFontLines(const QString& path) {
+    const QStringList lines = readLines(path, 5);
+    EditorFontLines read;
+    for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), 4); ++i)
+        read.font[i] = lines[i];
+    if (lines.size() > 4)
+        read.browser = lines[4];
+    return read;
+}
+
+std::optional<Failure> writeEditorFontLines(const QString& path, const EditorFontLines& lines) {
+    return writeLines(path, {lines.font[0], lines.font[1], storedTruth(lines.font[2]),
+                             storedTruth(lines.font[3]), lines.browser.value_or(QString())});
+}
+
+std::array<QString, 4> fontLines(const QString& name, double points, bool bold, bool italic) {
+    return {name, fontSizeText(points), truthText(bold), truthText(italic)};
 }
 
 std::optional<double> fontSizeValue(const QString& text) {
     QString number = trimBlanks(text);
     number.replace(QLatin1Char(','), QLatin1Char('.'));
     double value = 0;
-    if (!isNumber(number, value) || value < 1 || value > 1638)
+    if (!isNumber(number, value))
         return std::nullopt;
-    return value;
+    return std::clamp(value, smallestFontSize, largestFontSize);
 }
 
 QString fontSizeText(double points) {
@@ -120,6 +199,10 @@ EditorFontSettings parseEditorFont(const QStringList& lines) {
     return font;
 }
 
+EditorFontSettings readEditorFont(const QString& path) {
+    return parseEditorFont(readLines(path, 5));
+}
+
 FurtherBrowsers parseFurtherBrowsers(const QStringList& lines) {
     FurtherBrowsers browsers;
     for (qsizetype i = 0; i < qsizetype(browsers.size()); ++i) {
@@ -131,11 +214,15 @@ FurtherBrowsers parseFurtherBrowsers(const QStringList& lines) {
     return browsers;
 }
 
-QStringList furtherBrowserLines(const FurtherBrowsers& browsers) {
+FurtherBrowsers readFurtherBrowsers(const QString& path) {
+    return parseFurtherBrowsers(readLines(path, 10));
+}
+
+std::optional<Failure> writeFurtherBrowsers(const QString& path, const FurtherBrowsers& browsers) {
     QStringList lines;
     for (const FurtherBrowser& browser : browsers)
         lines << trimBlanks(browser.caption) << trimBlanks(browser.path);
-    return lines;
+    return writeLines(path, lines);
 }
 
 } // namespace settings

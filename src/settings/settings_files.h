@@ -1,14 +1,23 @@
 #pragma once
 
 #include "platform/failure.h"
+#include "settings/switches.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
 
-// The settings files: Windows-1252 text, one value per line, CR LF, read by position.
+// The settings files: one value per line, CR LF, read by position. Each file has one
+// reader and one writer here.
 namespace settings {
+
+// The text of a settings file: Windows-1252 when every character fits (so older files
+// stay byte for byte), UTF-8 otherwise.
+QByteArray encodeText(const QString& text);
+// Valid UTF-8 is read as UTF-8, anything else as Windows-1252.
+QString decodeText(const QByteArray& bytes);
 
 // The first lines of a file (at most maxLines, each cut at a sane length); empty when
 // the file is missing or unreadable. Garbage never fails the read.
@@ -19,6 +28,10 @@ std::optional<Failure> writeLines(const QString& path, const QStringList& lines)
 // "True" or "False" exactly (after trimming blanks); anything else is no value.
 std::optional<bool> truthValue(const QString& line);
 QString truthText(bool value);
+
+// dir.ini: the working folder, trimmed; empty when there is none.
+QString readWorkingFolder(const QString& path);
+std::optional<Failure> writeWorkingFolder(const QString& path, const QString& folder);
 
 // Fenster.ini: state "0" normal, "1" minimised, "2" maximised; lengths in twips.
 struct WindowPlacement {
@@ -34,9 +47,30 @@ struct StoredPlacement {
     std::optional<WindowPlacement> normal;
 };
 StoredPlacement parsePlacement(const QStringList& lines);
-QStringList placementLines(const WindowPlacement& placement);
+StoredPlacement readPlacement(const QString& path);
+std::optional<Failure> writePlacement(const QString& path, const WindowPlacement& placement);
 
-// Tessilor.ini: the editor font and the preview browser.
+// Editor.ini: the six switches in the order of allSwitches; a line that is not "True"
+// or "False" leaves its switch as it is.
+using SwitchStates = std::array<std::optional<bool>, allSwitches.size()>;
+SwitchStates readSwitches(const QString& path);
+std::optional<Failure> writeSwitches(const QString& path,
+                                     const std::array<bool, allSwitches.size()>& checked);
+
+// Tessilor.ini: the editor font and the preview browser. Two commands write it, each
+// keeping the other's lines, so it is read and written as its lines of text.
+struct EditorFontLines {
+    std::array<QString, 4> font; // name, size, bold, italic
+    std::optional<QString> browser;
+};
+EditorFontLines readEditorFontLines(const QString& path);
+// A truth value written in the words of the user's language ("Wahr", "Falsch") is
+// stored as "True" or "False".
+std::optional<Failure> writeEditorFontLines(const QString& path, const EditorFontLines& lines);
+// The font lines of an editor font.
+std::array<QString, 4> fontLines(const QString& name, double points, bool bold, bool italic);
+
+// Tessilor.ini read for start-up.
 struct EditorFontSettings {
     std::optional<QString> name;
     std::optional<double> size;
@@ -45,9 +79,13 @@ struct EditorFontSettings {
     std::optional<QString> browser;
 };
 EditorFontSettings parseEditorFont(const QStringList& lines);
+EditorFontSettings readEditorFont(const QString& path);
 // The size as the reader takes it back: " 9 " or " 10,5 ".
 QString fontSizeText(double points);
+// A number, clamped into the sizes the editor shows sensibly.
 std::optional<double> fontSizeValue(const QString& text);
+inline constexpr double smallestFontSize = 6;
+inline constexpr double largestFontSize = 72;
 
 // Browser.ini: five further browsers, each a caption line and a path line, trimmed.
 struct FurtherBrowser {
@@ -57,6 +95,7 @@ struct FurtherBrowser {
 };
 using FurtherBrowsers = std::array<FurtherBrowser, 5>;
 FurtherBrowsers parseFurtherBrowsers(const QStringList& lines);
-QStringList furtherBrowserLines(const FurtherBrowsers& browsers);
+FurtherBrowsers readFurtherBrowsers(const QString& path);
+std::optional<Failure> writeFurtherBrowsers(const QString& path, const FurtherBrowsers& browsers);
 
 } // namespace settings

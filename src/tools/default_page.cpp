@@ -27,3 +27,21 @@ QString defaultPageSkeleton(const std::optional<QDate>& date, const QLocale& loc
           << QString() << QStringLiteral("</html>");
     return lines.join(QStringLiteral("\r\n"));
 }
+
+QString standardFileText(const QString& boxText) {
+    QString text;
+    text.reserve(boxText.size() + boxText.size() / 16);
+    for (qsizetype i = 0; i < boxText.size(); ++i) {
+        const QChar c = boxText[i];
+        const bool lineBreak =
+            c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        if (!lineBreak) {
+            text += c;
+            continue;
+        }
+        if (c == u'\r' && i + 1 < boxText.size() && boxText[i + 1] == u'\n')
+            ++i;
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}

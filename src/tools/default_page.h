@@ -10,3 +10,7 @@
 // dialog shows.
 QString defaultPageSkeleton(const std::optional<QDate>& date, const QLocale& locale, bool utf8,
                             const QString& author);
+
+// The text of the `Autor` text box as Standard.htm holds it: every line break the box
+// shows (LF, CR, CR LF, a paragraph or a Shift+Enter line) becomes CR LF.
+QString standardFileText(const QString& boxText);

@@ -1,6 +1,5 @@
 #include "tools/default_page_commands.h"
 
-#include "codec/windows1252.h"
 #include "dialogs/autor.h"
 #include "dialogs/dialog_command.h"
 #include "editor/command_registry.h"
@@ -10,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/host.h"
+#include "settings/settings_files.h"
 #include "tools/default_page.h"
 
 #include <QFileInfo>
@@ -44,7 +44,7 @@ void DefaultPageCommands::Men_Standardseite() {
             if (const auto failure = readFileWhole(standardFile(), bytes))
                 showStandardError(c_.host, *failure);
             else
-                c_.editor.replaceSelection(windows1252::decode(bytes));
+                c_.editor.replaceSelection(settings::decodeText(bytes));
         }
     }
     c_.editor.setFocus();
@@ -72,7 +72,7 @@ std::optional<QString> DefaultPageCommands::templateText() {
         bytes.chop(2);
     if (bytes.endsWith('\r'))
         bytes.chop(1);
-    return windows1252::decode(bytes);
+    return settings::decodeText(bytes);
 }
 
 bool DefaultPageCommands::resetTemplate() {
@@ -99,7 +99,7 @@ void DefaultPageCommands::Men_Standardseite1() {
     QByteArray bytes;
     {
         BusyPointer busy(c_.host);
-        bytes = windows1252::encode(chosen->text + QStringLiteral("\r\n"));
+        bytes = settings::encodeText(chosen->text + QStringLiteral("\r\n"));
     }
     if (const auto failure = writeFileWhole(standardFile(), bytes))
         showStandardError(c_.host, *failure);

@@ -19,8 +19,12 @@ std::optional<qsizetype> EditorSearchDocument::find(const QString& needle, qsize
     return editor_.findIgnoringCase(needle, from);
 }
 
-QList<qsizetype> EditorSearchDocument::findAll(const QString& needle) const {
-    return editor_.findAllIgnoringCase(needle);
+QList<qsizetype> EditorSearchDocument::findAll(const QString& needle, qsizetype from) const {
+    return editor_.findAllIgnoringCase(needle, from);
+}
+
+qsizetype EditorSearchDocument::size() const {
+    return editor_.textLength();
 }
 
 void EditorSearchDocument::replaceSelection(const QString& text) {
@@ -30,4 +34,10 @@ void EditorSearchDocument::replaceSelection(const QString& text) {
 void EditorSearchDocument::replaceAll(const QList<qsizetype>& offsets, qsizetype length,
                                       const QString& replacement) {
     editor_.replaceRanges(offsets, length, replacement);
+}
+
+void EditorSearchDocument::asOneEdit(const std::function<void()>& edits) {
+    editor_.beginUndoAction();
+    edits();
+    editor_.endUndoAction();
 }

@@ -10,7 +10,6 @@
 #include "editor/global.h"
 #include "editor/window_frame.h"
 #include "editor/window_texts.h"
-#include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/launcher.h"
 #include "platform/program_folder.h"
@@ -21,8 +20,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-const QString untitledCaption = QStringLiteral("Tessilor - (noname.htm)");
 
 constexpr const char* browserInvalid =
     "(Event. wurde der Browser mehr-\rmals gestartet oder der angegebene\rDateiname bzw. Pfad ist "
@@ -67,7 +64,7 @@ void Launchers::registerCommands() {
 void Launchers::Browser_ini_lesen() {
     c_.frame.showMenuEntry(QStringLiteral("Men_Linie_Browser"), false);
     const settings::FurtherBrowsers browsers =
-        settings::parseFurtherBrowsers(settings::readLines(settingsPath("Browser.ini"), 10));
+        settings::readFurtherBrowsers(settingsPath("Browser.ini"));
     bool any = false;
     for (int i = 0; i < 5; ++i) {
         c_.global.Weitere_Browser[i] = browsers[i].path;
@@ -115,30 +112,11 @@ void Launchers::startBrowser(const QString& program, const FailureTexts& texts) 
 void Launchers::Men_Browser() {
     if (!browserChosen("um einen HTML-Browser für die Vorschau\reinzustellen."))
         return;
-    if (c_.global.modified()) {
-        const MessageAnswer answer = c_.host.message(
-            MessageIcon::Question, MessageButtons::YesNoCancel, QStringLiteral("Vorschau"),
-            QStringLiteral("Text wurde geändert ohne zu speichern!\rDie Vorschau zeigt immer nur "
-                           "die\rbis dahin gespeicherten Daten an.\rMöchten Sie die Datei jetzt "
-                           "speichern?"));
-        if (answer == MessageAnswer::Cancel) {
-            c_.editor.setFocus();
-            return;
-        }
-        if (answer == MessageAnswer::Yes) {
-            saveDocument_();
-            if (c_.global.Abgebrochen == 1) {
-                c_.global.Abgebrochen = 0;
-                c_.editor.setFocus();
-                return;
-            }
-            c_.frame.setBytePanel(
-                byteText(QFileInfo(c_.global.Dateipfad).size(), c_.clock.locale()));
-            if (c_.frame.caption() == untitledCaption)
-                c_.frame.setCaption(QStringLiteral("Tessilor - noname.htm"));
-            c_.global.setModified(false);
-        }
-    }
+    if (!saveChangesFirst_(QStringLiteral("Vorschau"),
+                           QStringLiteral("Text wurde geändert ohne zu speichern!\rDie Vorschau "
+                                          "zeigt immer nur die\rbis dahin gespeicherten Daten "
+                                          "an.\rMöchten Sie die Datei jetzt speichern?")))
+        return;
     startBrowser(trimBlanks(c_.global.Browserpfad), {previewBrowserNotFound, browserInvalid});
 }
 
@@ -205,45 +183,35 @@ void Launchers::Men_Anleitung() {
 }
 
 void Launchers::Men_HTML_Browser() {
-    const QStringList lines = settings::readLines(settingsPath("Tessilor.ini"), 5);
-    if (lines.size() >= 5)
-        c_.global.Browserpfad = lines[4];
+    settings::EditorFontLines lines = settings::readEditorFontLines(settingsPath("Tessilor.ini"));
+    if (lines.browser)
+        c_.global.Browserpfad = *lines.browser;
     const auto chosen = showDialog<Browse>(
         c_, {c_.global.Browserpfad, [this] { return browseForProgram(c_.host); }});
     if (!chosen)
         return;
-    // Lines 1 to 4 keep what they hold; empty ones take the editor's font.
-    QStringList kept = settings::readLines(settingsPath("Tessilor.ini"), 4);
-    while (kept.size() < 4)
-        kept << QString();
+    // The font lines keep what they hold; empty ones take the editor's font.
+    const auto fromEditor = settings::fontLines(c_.editor.fontName(), c_.editor.fontSize(),
+                                                c_.editor.fontBold(), c_.editor.fontItalic());
+    for (std::size_t i = 0; i < lines.font.size(); ++i) {
+        if (trimBlanks(lines.font[i]).isEmpty())
+            lines.font[i] = fromEditor[i];
+    }
     c_.global.Browserpfad = chosen->browserPath;
-    const QString fromEditor[] = {
-        c_.editor.fontName(), settings::fontSizeText(c_.editor.fontSize()),
-        settings::truthText(c_.editor.fontBold()), settings::truthText(c_.editor.fontItalic())};
-    for (int i = 0; i < 4; ++i) {
-        if (trimBlanks(kept[i]).isEmpty())
-            kept[i] = fromEditor[i];
-    }
-    for (int i = 2; i < 4; ++i) {
-        if (trimBlanks(kept[i]) == QLatin1String("Wahr"))
-            kept[i] = QStringLiteral("True");
-        else if (trimBlanks(kept[i]) == QLatin1String("Falsch"))
-            kept[i] = QStringLiteral("False");
-    }
-    if (const auto failure =
-            settings::writeLines(settingsPath("Tessilor.ini"), kept << c_.global.Browserpfad))
+    lines.browser = c_.global.Browserpfad;
+    if (const auto failure = settings::writeEditorFontLines(settingsPath("Tessilor.ini"), lines))
         showStandardError(c_.host, *failure);
     c_.editor.setFocus();
 }
 
 void Launchers::Men_Weitere_Browser() {
-    const auto chosen = showDialog<WeitereBrowser>(
-        c_, {settings::parseFurtherBrowsers(settings::readLines(settingsPath("Browser.ini"), 10)),
-             [this] { return browseForProgram(c_.host); }});
+    const auto chosen =
+        showDialog<WeitereBrowser>(c_, {settings::readFurtherBrowsers(settingsPath("Browser.ini")),
+                                        [this] { return browseForProgram(c_.host); }});
     if (!chosen)
         return;
-    if (const auto failure = settings::writeLines(
-            settingsPath("Browser.ini"), settings::furtherBrowserLines(chosen->browsers))) {
+    if (const auto failure =
+            settings::writeFurtherBrowsers(settingsPath("Browser.ini"), chosen->browsers)) {
         showStandardError(c_.host, *failure);
         return;
     }

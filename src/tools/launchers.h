@@ -12,9 +12,11 @@ class QWidget;
 // read-me and the primer; the dialogs that choose the browsers.
 class Launchers {
 public:
-    // saveDocument is the silent save (`Datei_speichern`).
-    Launchers(const CommandContext& context, std::function<void()> saveDocument)
-        : c_(context), saveDocument_(std::move(saveDocument)) {}
+    // The question to save a modified document first (title, question); false when
+    // the command must stop.
+    using SaveChangesFirst = std::function<bool(const QString&, const QString&)>;
+    Launchers(const CommandContext& context, SaveChangesFirst saveChangesFirst)
+        : c_(context), saveChangesFirst_(std::move(saveChangesFirst)) {}
 
     void registerCommands();
     void Browser_ini_lesen();
@@ -40,5 +42,5 @@ private:
     QString settingsPath(const char* file) const;
 
     CommandContext c_;
-    std::function<void()> saveDocument_;
+    SaveChangesFirst saveChangesFirst_;
 };

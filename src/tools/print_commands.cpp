@@ -14,6 +14,10 @@ void PrintCommands::registerCommands() {
     c_.commands.add(QStringLiteral("Men_Drucker_einrichten"), [this] { Men_Drucker_einrichten(); });
 }
 
+void PrintCommands::presetOrientation() {
+    setup_.landscape = printer_.defaultPrinterLandscape().value_or(false);
+}
+
 void PrintCommands::chooseSetup() {
     if (const auto chosen = c_.host.printSetup(setup_))
         setup_ = *chosen;
@@ -53,7 +57,7 @@ void PrintCommands::printCopies(const QString& text) {
     for (int copy = 0; copy < c_.global.Kopien; ++copy) {
         if (copy > 0)
             printer_.newPage();
-        printer_.setFont(QStringLiteral("Courier New"), 9);
+        printer_.setFont(QStringLiteral("Courier New"), 9, FontStyle{});
         printer_.setLeftOffsetMm(2);
         printer_.printLine(QString());
         for (const QString& line : lines)

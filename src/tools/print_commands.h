@@ -15,10 +15,13 @@ public:
     void registerCommands();
     void Men_Drucken();
     void Men_Drucker_einrichten();
+    // Presets the page orientation from the default printer; portrait without one.
+    void presetOrientation();
     const PrinterSetup& setup() const { return setup_; }
+    // The printer setup; a confirmed choice holds for the prints that follow.
+    void chooseSetup();
 
 private:
-    void chooseSetup();
     void printCopies(const QString& text);
 
     CommandContext c_;

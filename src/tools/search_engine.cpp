@@ -18,8 +18,43 @@ QList<qsizetype> inRunOrder(const QList<qsizetype>& ascending, qsizetype from) {
     return ordered;
 }
 
-ReplaceOutcome replaceWithoutQuestions(SearchDocument& document, const QString& needle,
-                                       const QString& replacement) {
+// The run with every question answered Yes, pass by pass: each pass replaces the
+// occurrences from where the last one stopped to the end, left to right, and the next
+// starts from the beginning, until one from the beginning finds nothing. Replacements
+// that join with their neighbours into new occurrences (two blanks replaced by one in
+// a row of blanks) are taken by the passes that follow.
+ReplaceOutcome replaceEverywhere(SearchDocument& document, const QString& needle,
+                                 const QString& replacement) {
+    qsizetype from = document.selectionStart() + document.selectionLength();
+    // A replacement no longer than the search text needs fewer replacements than the
+    // text has characters; a longer one could make new occurrences without end.
+    qsizetype budget = document.size();
+    std::optional<qsizetype> caret;
+    document.asOneEdit([&] {
+        while (budget > 0) {
+            const QList<qsizetype> hits = document.findAll(needle, from);
+            if (hits.isEmpty()) {
+                if (from == 0)
+                    break;
+                from = 0;
+                continue;
+            }
+            document.replaceAll(hits, needle.size(), replacement);
+            caret = hits.last() + (hits.size() - 1) * (replacement.size() - needle.size()) +
+                    replacement.size();
+            budget -= hits.size();
+            from = 0;
+        }
+    });
+    if (caret)
+        document.select(*caret, 0);
+    return ReplaceOutcome::Completed;
+}
+
+// Without questions, a replacement containing the search text replaces the
+// occurrences present at the start once each, as the bounded run answered Yes does.
+ReplaceOutcome replaceOncePerOccurrence(SearchDocument& document, const QString& needle,
+                                        const QString& replacement) {
     const qsizetype from = document.selectionStart() + document.selectionLength();
     const QList<qsizetype> all = document.findAll(needle);
     const qsizetype last = inRunOrder(all, from).last();
@@ -73,9 +108,12 @@ ReplaceOutcome replaceRun(SearchDocument& document, const QString& needle,
                           const std::function<ReplaceAnswer()>& ask) {
     if (needle.isEmpty() || !document.find(needle, 0))
         return ReplaceOutcome::NotFound;
+    const bool containsNeedle = replacement.toLower().contains(needle);
+    if (!askEach && containsNeedle)
+        return replaceOncePerOccurrence(document, needle, replacement);
     if (!askEach)
-        return replaceWithoutQuestions(document, needle, replacement);
-    if (replacement.toLower().contains(needle))
+        return replaceEverywhere(document, needle, replacement);
+    if (containsNeedle)
         return replaceBounded(document, needle, replacement, ask);
     while (findNext(document, needle)) {
         const ReplaceAnswer answer = ask();

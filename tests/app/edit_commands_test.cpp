@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
@@ -69,6 +70,51 @@ TEST_F(EditCommandsTest, PreviewEntryCaptionFollowsTheTabInFront) {
     openEditMenu();
     EXPECT_EQ(window->menuAction(QStringLiteral("Men_Voransicht"))->text(),
               QStringLiteral("E&ditor"));
+}
+
+// A right click in the editor opens the program's own German edit entries, enabled
+// as in "&Bearb.", and each runs its command.
+TEST_F(EditCommandsTest, TheEditorsContextMenuOffersTheEditEntries) {
+    EditorControl& editor = window->editor();
+    const auto openContextMenu = [&editor]() -> QMenu* {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 10),
+                                editor.viewport()->mapToGlobal(QPoint(20, 10)));
+        QApplication::sendEvent(editor.viewport(), &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    const auto entries = [](QMenu* menu) {
+        QStringList shown;
+        for (QAction* action : menu->actions())
+            shown << (action->isSeparator()
+                          ? QStringLiteral("-")
+                          : action->text() + (action->isEnabled() ? "" : " (aus)"));
+        return shown;
+    };
+    editor.setWholeText(QStringLiteral("eins zwei"));
+    QMenu* menu = openContextMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(entries(menu),
+              (QStringList{"&Ausschneiden (aus)", "&Kopieren (aus)", "&Einfügen (aus)",
+                           "&Löschen (aus)", "-", "Alles &markieren"}));
+    menu->close();
+
+    editor.setSelStart(5);
+    editor.setSelLength(4);
+    menu = openContextMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(entries(menu), (QStringList{"&Ausschneiden", "&Kopieren", "&Einfügen (aus)",
+                                          "&Löschen", "-", "Alles &markieren"}));
+    menu->actions().at(0)->trigger();
+    menu->close();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("zwei"));
+    EXPECT_EQ(editor.wholeText(), QStringLiteral("eins "));
+
+    menu = openContextMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().at(2)->isEnabled());
+    menu->actions().at(2)->trigger();
+    menu->close();
+    EXPECT_EQ(editor.wholeText(), QStringLiteral("eins zwei"));
 }
 
 TEST_F(EditCommandsTest, MenuCommandsCutCopyPasteDeleteSelectAll) {

@@ -3,12 +3,14 @@
 #include "editor/editor_control.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using MainWindowTest = WindowFixture;
@@ -68,6 +70,66 @@ TEST_F(MainWindowTest, ToolbarsCarryEveryButtonWithPictureAndAccessibleName) {
               13);
     EXPECT_EQ(window->toolbar1().button(QStringLiteral("Datum"))->popupMode(),
               QToolButton::MenuButtonPopup);
+}
+
+TEST_F(MainWindowTest, TheAccessibleNameFollowsTheCaption) {
+    startWindow();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("Tessilor - (noname.htm)"));
+    window->editor().setWholeText(QStringLiteral("<p>"));
+    window->runCommand(QStringLiteral("Men_Speichern"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessilor - noname.htm"));
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("Tessilor - noname.htm"));
+}
+
+// Every drop-down list shows to accessibility clients as a menu of its button, with
+// the entries' captions; Alt+Down on a focused button opens its list.
+TEST_F(MainWindowTest, DropDownEntriesAreInTheAccessibilityTreeAndOpenByKeyboard) {
+    startWindow();
+    const auto entriesOf = [](QToolButton* button) {
+        QStringList names;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        for (int i = 0; face && i < face->childCount(); ++i) {
+            QAccessibleInterface* list = face->child(i);
+            if (list->role() != QAccessible::PopupMenu)
+                continue;
+            for (int j = 0; j < list->childCount(); ++j) {
+                if (list->child(j)->role() == QAccessible::MenuItem)
+                    names << list->child(j)->text(QAccessible::Name);
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(entriesOf(window->toolbar1().button(QStringLiteral("Datum"))),
+              (QStringList{"1. Januar 2000", "1. Jan 2000", "1.1.2000", "01.01.2000"}));
+    for (ToolBar* bar : {&window->toolbar1(), &window->toolbar2()}) {
+        for (QAction* action : bar->actions()) {
+            QMenu* list = bar->dropDown(action->objectName());
+            if (!list)
+                continue;
+            QStringList captions;
+            for (QAction* entry : list->actions()) {
+                if (!entry->isSeparator())
+                    captions << entry->text().remove(QLatin1Char('&'));
+            }
+            QToolButton* button = bar->button(action->objectName());
+            EXPECT_EQ(entriesOf(button), captions) << action->objectName().toStdString();
+            EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+        }
+    }
+    QToolButton* tables = window->toolbar2().button(QStringLiteral("Tabelle"));
+    ASSERT_NE(tables, nullptr);
+    tables->setFocus();
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(QApplication::activePopupWidget(),
+                  window->toolbar2().dropDown(QStringLiteral("Tabelle")));
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QTest::keyClick(tables, Qt::Key_Down, Qt::AltModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(MainWindowTest, TypingMarksTheDocumentModified) {
@@ -135,7 +197,7 @@ TEST_F(MainWindowTest, OneHandlerForMenuEntryShortcutAndToolbarButton) {
 TEST_F(MainWindowTest, DefaultPlacementFollowsTheScreen) {
     startWindow();
     const QRect screen = window->screen()->geometry();
-    const QRect placed = window->geometry();
+    const QRect placed = window->frameGeometry();
     EXPECT_NEAR(placed.width(), screen.width() - screen.width() / 21.0, 2);
     EXPECT_NEAR(placed.height(), screen.height() - screen.height() / 12.0, 2);
     EXPECT_NEAR(placed.x(), (screen.width() - placed.width()) / 2.0, 2);

@@ -31,6 +31,4 @@ inline const std::set<QString> notYetBuiltEntries = {
     QStringLiteral("Men_Image"),
     QStringLiteral("Men_Button"),
     QStringLiteral("Men_Button_neu"),
-    // element reference
-    QStringLiteral("Men_Befehle"),
 };

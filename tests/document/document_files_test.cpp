@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
-#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class DocumentFilesTest : public WindowFixture {
@@ -28,6 +28,14 @@ protected:
         window->global().setModified(false);
         host.fileAnswers.push_back(FileDialogResult{path, QFileInfo(path).fileName(), 1});
         window->menuAction(QStringLiteral("Men_Oeffnen"))->trigger();
+    }
+
+    // Another program's write, seen by the modification time even within one tick.
+    static void laterModificationTime(const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(5),
+                                     QFileDevice::FileModificationTime));
     }
 
     void saveAs(const QString& path, int filter = 1) {
@@ -274,25 +282,180 @@ TEST_F(DocumentFilesTest, NewAsksAndClears) {
 }
 
 TEST_F(DocumentFilesTest, AFullDiskLeavesThePreviousFileWhole) {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "mounting a small file system needs root";
-    const QString disk = workPath("klein");
-    QDir().mkpath(disk);
-    if (mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "tmpfs cannot be mounted here";
-    const QString file = disk + QStringLiteral("/seite.htm");
-    writeBytes(file, "alter Inhalt\r\n");
-    editor().setWholeText(QString(200000, QLatin1Char('x')));
+    // Small documents stay in the file's own buffer until it is flushed; large ones
+    // are written at once. Both must fail the same way.
+    for (const qsizetype length :
+         {qsizetype(1), qsizetype(4094), qsizetype(16384), qsizetype(200000)}) {
+        SmallDisk disk(workPath("klein"));
+        if (!disk.mounted())
+            GTEST_SKIP() << "a small tmpfs cannot be mounted here";
+        const QString file = workPath("klein/seite.htm");
+        writeBytes(file, "alter Inhalt\r\n");
+        disk.fill();
+        host.messages.clear();
+        editor().setWholeText(QString(length, QLatin1Char('x')));
+        window->global().Dateipfad = file;
+        window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+        const QStringList files = QDir(workPath("klein")).entryList(QDir::Files);
+        ASSERT_EQ(host.messages.size(), 1u) << length;
+        EXPECT_EQ(host.messages[0].title, QStringLiteral("Fehler"));
+        EXPECT_EQ(host.messages[0].text,
+                  QStringLiteral("Datenträger voll\rLaufzeit-Fehlercode: 75"));
+        EXPECT_EQ(readBytes(file), QByteArray("alter Inhalt\r\n")) << length;
+        EXPECT_EQ(files, (QStringList{QStringLiteral("seite.htm"), QStringLiteral("voll")}));
+        EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("true"));
+        EXPECT_EQ(bytePanel(), QStringLiteral("0 Byte "));
+        EXPECT_EQ(host.busyDepth, 0);
+    }
+}
+
+TEST_F(DocumentFilesTest, ClosingWithYesOnAFullDiskStaysOpen) {
+    SmallDisk disk(workPath("klein"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small tmpfs cannot be mounted here";
+    const QString file = workPath("klein/seite.htm");
+    writeBytes(file, "alt\r\n");
+    open(file);
+    disk.fill();
+    editor().setWholeText(QStringLiteral("neu"));
+    host.answers = {MessageAnswer::Yes};
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].text, QStringLiteral("Datenträger voll\rLaufzeit-Fehlercode: 75"));
+    EXPECT_EQ(readBytes(file), QByteArray("alt\r\n"));
+    EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("true"));
+}
+
+TEST_F(DocumentFilesTest, SavingAProcessFileNamesTheRealFailure) {
+    // A process file exists, but its folder takes no new file beside it.
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const QString file = QStringLiteral("/proc/self/fd/%1").arg(pipeEnds[1]);
+    editor().setWholeText(QStringLiteral("x"));
     window->global().Dateipfad = file;
     window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
-    const QByteArray after = readBytes(file);
-    const QStringList leftovers = QDir(disk).entryList(QDir::Files);
-    umount(disk.toLocal8Bit().constData());
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].title, QStringLiteral("Fehler"));
-    EXPECT_TRUE(host.messages[0].text.endsWith(QStringLiteral("\rLaufzeit-Fehlercode: 75")));
-    EXPECT_EQ(after, QByteArray("alter Inhalt\r\n"));
-    EXPECT_EQ(leftovers, QStringList{QStringLiteral("seite.htm")});
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Fehler beim Zugriff auf Pfad/Datei\rLaufzeit-Fehlercode: 75"));
     EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("true"));
-    EXPECT_EQ(host.busyDepth, 0);
+}
+
+TEST_F(DocumentFilesTest, SpecialFilesAreRefusedBeforeReading) {
+    const QString fifo = workPath("rohr");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString huge = workPath("riesig.htm");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Sparse: takes no room on the disk.
+        ASSERT_TRUE(file.resize(qint64(3) << 30));
+    }
+    const struct {
+        QString path;
+        const char* message;
+    } cases[] = {
+        {fifo, "Die Datei ist keine gewöhnliche Datei\rLaufzeit-Fehlercode: 75"},
+        {QStringLiteral("/dev/zero"),
+         "Die Datei ist keine gewöhnliche Datei\rLaufzeit-Fehlercode: 75"},
+        {huge, "Die Datei ist zu groß für den Editor\rLaufzeit-Fehlercode: 7"},
+    };
+    for (const auto& c : cases) {
+        host.messages.clear();
+        window.reset();
+        startWindow(c.path);
+        ASSERT_EQ(host.messages.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(host.messages[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessilor - (noname.htm)"));
+        EXPECT_EQ(editor().wholeText(), QString());
+        host.messages.clear();
+        open(c.path);
+        ASSERT_EQ(host.messages.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(host.messages[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessilor - (noname.htm)"));
+    }
+}
+
+TEST_F(DocumentFilesTest, RelativeCommandLinePathsStartFromTheStartFolder) {
+    QDir(workPath(QString())).mkdir(QStringLiteral("voriges"));
+    writeBytes(workPath("voriges/seite.htm"), "vorige Sitzung\r\n");
+    writeBytes(workPath("seite.htm"), "Startordner\r\n");
+    writeBytes(homePath("dir.ini"), (workPath("voriges") + QStringLiteral("/\r\n")).toUtf8());
+    window.reset();
+    startWindow(QStringLiteral("seite.htm"));
+    EXPECT_EQ(editor().wholeText(), QStringLiteral("Startordner"));
+    EXPECT_EQ(window->global().Dateipfad, workPath("seite.htm"));
+    EXPECT_EQ(window->statusPanels().text(QStringLiteral("Pfad")),
+              QLatin1Char(' ') + workPath("seite.htm"));
+    EXPECT_EQ(QDir::currentPath(), workPath("voriges"));
+    editor().setWholeText(QStringLiteral("neu"));
+    window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+    EXPECT_EQ(readBytes(workPath("seite.htm")), QByteArray("neu\r\n"));
+    EXPECT_EQ(readBytes(workPath("voriges/seite.htm")), QByteArray("vorige Sitzung\r\n"));
+}
+
+TEST_F(DocumentFilesTest, SavingOverAFileChangedByAnotherProgramAsksFirst) {
+    const struct {
+        QByteArray otherProgram; // what another program wrote meanwhile
+        MessageAnswer answer;
+    } cases[] = {
+        {QByteArray("fremder Text\r\n"), MessageAnswer::No},
+        {QByteArray("fremder Text\r\n"), MessageAnswer::Yes},
+        {QByteArray("anfang\r\n"), MessageAnswer::No}, // same size: only the content tells
+    };
+    const QString file = workPath("geteilt.htm");
+    for (const auto& c : cases) {
+        writeBytes(file, "Anfang\r\n");
+        open(file);
+        editor().setWholeText(QStringLiteral("mein Text"));
+        writeBytes(file, c.otherProgram);
+        laterModificationTime(file);
+        host.messages.clear();
+        host.answers = {c.answer};
+        window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text,
+                  QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm "
+                                 "geändert.\rTrotzdem speichern?"));
+        EXPECT_EQ(host.messages[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(host.messages[0].icon, MessageIcon::Question);
+        EXPECT_EQ(readBytes(file),
+                  c.answer == MessageAnswer::Yes ? QByteArray("mein Text\r\n") : c.otherProgram);
+        EXPECT_EQ(editor().wholeText(), QStringLiteral("mein Text"));
+        EXPECT_EQ(window->global().modified(), c.answer == MessageAnswer::No);
+    }
+}
+
+TEST_F(DocumentFilesTest, AFileTouchedButNotChangedIsSavedWithoutAsking) {
+    const QString file = workPath("eigen.htm");
+    writeBytes(file, "Anfang\r\n");
+    open(file);
+    laterModificationTime(file);
+    for (const char* text : {"eins", "zwei"}) {
+        editor().setWholeText(QString::fromLatin1(text));
+        window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+        EXPECT_EQ(readBytes(file), QByteArray(text) + "\r\n");
+    }
+    saveAs(workPath("anderswo.htm"));
+    editor().setWholeText(QStringLiteral("drei"));
+    window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(readBytes(workPath("anderswo.htm")), QByteArray("drei\r\n"));
+}
+
+TEST_F(DocumentFilesTest, ClosingOverAFileChangedByAnotherProgramCanStayOpen) {
+    const QString file = workPath("geteilt.htm");
+    writeBytes(file, "Anfang\r\n");
+    open(file);
+    editor().setWholeText(QStringLiteral("mein Text"));
+    writeBytes(file, "fremder Text\r\n");
+    host.answers = {MessageAnswer::Yes, MessageAnswer::No};
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].text,
+              QStringLiteral("Die Datei wurde inzwischen von einem anderen Programm "
+                             "geändert.\rTrotzdem speichern?"));
+    EXPECT_EQ(readBytes(file), QByteArray("fremder Text\r\n"));
+    EXPECT_EQ(window->global().modified(), true);
 }

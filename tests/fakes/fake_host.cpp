@@ -2,7 +2,7 @@
 
 MessageAnswer FakeHost::message(MessageIcon icon, MessageButtons buttons, const QString& title,
                                 const QString& text) {
-    messages.push_back({icon, buttons, title, text});
+    messages.push_back({icon, buttons, title, text, busyDepth});
     if (!answers.empty()) {
         const MessageAnswer answer = answers.front();
         answers.pop_front();
@@ -82,8 +82,15 @@ std::optional<Failure> FakePrinterDevice::begin(const PrinterSetup& setup) {
     return beginFailure;
 }
 
-void FakePrinterDevice::setFont(const QString& name, double pointSize) {
-    log << QStringLiteral("font:%1:%2").arg(name).arg(pointSize);
+void FakePrinterDevice::setFont(const QString& name, double pointSize, FontStyle style) {
+    QString entry = QStringLiteral("font:%1:%2").arg(name).arg(pointSize);
+    if (style.bold)
+        entry += QStringLiteral(":bold");
+    if (style.italic)
+        entry += QStringLiteral(":italic");
+    if (style.underline)
+        entry += QStringLiteral(":underline");
+    log << entry;
 }
 
 void FakePrinterDevice::setLeftOffsetMm(double millimetres) {

@@ -20,6 +20,7 @@ struct RecordedMessage {
     MessageButtons buttons;
     QString title;
     QString text;
+    int busyDepth = 0; // of the pointer while the message shows
 };
 
 class FakeHost : public Host {
@@ -71,15 +72,20 @@ class FakePrinterDevice : public PrinterDevice {
 public:
     QStringList log; // one line per call, e.g. "line:text", "newPage", "end"
     bool printerAvailable = true;
+    QStringList installedFonts;
     std::optional<Failure> beginFailure;
 
     std::optional<Failure> begin(const PrinterSetup& setup) override;
-    void setFont(const QString& name, double pointSize) override;
+    // Logged as "font:name:size", followed by ":bold", ":italic", ":underline" as set.
+    void setFont(const QString& name, double pointSize, FontStyle style) override;
+    bool fontInstalled(const QString& name) const override { return installedFonts.contains(name); }
     void setLeftOffsetMm(double millimetres) override;
     void printLine(const QString& line) override;
     void newPage() override;
     std::optional<Failure> end() override;
     bool available() const override { return printerAvailable; }
+    std::optional<bool> defaultPrinterLandscape() const override { return defaultLandscape; }
+    std::optional<bool> defaultLandscape = false; // empty: no default printer
 };
 
 class FakePreviewBrowser : public PreviewBrowser {

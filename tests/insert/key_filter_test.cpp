@@ -65,6 +65,55 @@ TEST(KeyFilter, ControlCharactersOfClipboardKeysAreDiscarded) {
     EXPECT_EQ(box.text(), QStringLiteral("42"));
 }
 
+// Keys that type nothing pass every numeric filter: a filtered box ends as a box
+// without a filter, so word steps, selections and word deletion work as anywhere.
+TEST(KeyFilter, NavigationChordsPassNumericFilters) {
+    const auto ctrl = Qt::ControlModifier;
+    const auto ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int start;
+        const char* text;
+        int cursor;
+        const char* selected;
+    } cases[] = {
+        {Qt::Key_Left, ctrl, 5, "12 34", 3, ""},
+        {Qt::Key_Right, ctrl, 0, "12 34", 3, ""},
+        {Qt::Key_Left, ctrlShift, 5, "12 34", 3, "34"},
+        {Qt::Key_Right, ctrlShift, 0, "12 34", 3, "12 "},
+        {Qt::Key_Backspace, ctrl, 5, "12 ", 3, ""},
+        {Qt::Key_Delete, ctrl, 0, "34", 0, ""},
+        {Qt::Key_Home, ctrl, 5, nullptr, 0, nullptr},
+        {Qt::Key_End, ctrl, 0, nullptr, 0, nullptr},
+        {Qt::Key_Home, ctrlShift, 5, nullptr, 0, nullptr},
+        {Qt::Key_End, ctrlShift, 0, nullptr, 0, nullptr},
+    };
+    using K = KeyFilter::Kind;
+    for (const K kind :
+         {K::Digit, K::DigitPercent, K::Decimal, K::FrameList, K::Margin, K::DateTime}) {
+        for (const auto& c : cases) {
+            QLineEdit plain;
+            QLineEdit box;
+            KeyFilter::install(&box, kind, [] { return true; });
+            for (QLineEdit* edit : {&plain, &box}) {
+                edit->setText(QStringLiteral("12 34"));
+                edit->setCursorPosition(c.start);
+                QTest::keyClick(edit, c.key, c.modifiers);
+            }
+            const std::string what = std::to_string(int(kind)) + " " + std::to_string(c.key);
+            EXPECT_EQ(box.text(), plain.text()) << what;
+            EXPECT_EQ(box.cursorPosition(), plain.cursorPosition()) << what;
+            EXPECT_EQ(box.selectedText(), plain.selectedText()) << what;
+            if (!c.text)
+                continue;
+            EXPECT_EQ(box.text(), QString::fromLatin1(c.text)) << what;
+            EXPECT_EQ(box.cursorPosition(), c.cursor) << what;
+            EXPECT_EQ(box.selectedText(), QString::fromLatin1(c.selected)) << what;
+        }
+    }
+}
+
 TEST(KeyFilter, ProgramTextIsNotFiltered) {
     QLineEdit box;
     KeyFilter::install(&box, KeyFilter::Kind::Digit);

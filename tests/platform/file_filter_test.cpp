@@ -11,18 +11,3 @@ TEST(FileFilter, PairsBecomeQtFiltersInOrder) {
     EXPECT_EQ(filters[1], QStringLiteral("CSS-Dateien (*.css) (*.css)"));
     EXPECT_EQ(filters[2], QStringLiteral("Alle Dateien (*.*) (*)"));
 }
-
-TEST(FileFilter, DefaultExtensionOnlyForNamesWithout) {
-    const struct {
-        const char* typed;
-        const char* expected;
-    } cases[] = {
-        {"/tmp/seite", "/tmp/seite.htm"},
-        {"/tmp/seite.html", "/tmp/seite.html"},
-        {"/tmp/ordner.neu/seite", "/tmp/ordner.neu/seite.htm"},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(withDefaultExtension(QString::fromUtf8(c.typed), QStringLiteral("htm")),
-                  QString::fromUtf8(c.expected));
-}

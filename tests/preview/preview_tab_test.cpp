@@ -141,6 +141,19 @@ TEST_F(PreviewTabTest, AReadOnlyFolderFallsBackToTheSettingsFolderEveryTime) {
     EXPECT_EQ(host.busyDepth, 0);
 }
 
+// A folder entry that cannot be written as a file fails like a write-protected medium.
+TEST_F(PreviewTabTest, TheFallbackMessageComesWithTheNormalPointer) {
+    QDir().mkpath(workPath("temp-00.htm"));
+    window->editor().setWholeText(QStringLiteral("<p>"));
+    showPreview();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.startsWith(
+        QStringLiteral("Sie arbeiten auf einem schreibgeschützten Datenträger.")));
+    EXPECT_EQ(host.messages[0].busyDepth, 0);
+    EXPECT_EQ(host.busyDepth, 0);
+    EXPECT_EQ(browser->navigations.last(), homePath("temp-00.htm"));
+}
+
 TEST_F(PreviewTabTest, NewAndOpenBringTheEditorBack) {
     showPreview();
     window->runCommand(QStringLiteral("Men_Neu"));

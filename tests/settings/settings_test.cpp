@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 using SettingsTest = WindowFixture;
@@ -28,7 +29,7 @@ TEST(SettingsFiles, FontSizeTextIsReadBack) {
     EXPECT_EQ(settings::fontSizeText(10.5), QStringLiteral(" 10,5 "));
     EXPECT_EQ(settings::fontSizeText(9), QStringLiteral(" 9 "));
     EXPECT_FALSE(settings::fontSizeValue(QStringLiteral("gross")).has_value());
-    EXPECT_FALSE(settings::fontSizeValue(QStringLiteral("1e308")).has_value());
+    EXPECT_DOUBLE_EQ(settings::fontSizeValue(QStringLiteral("1e308")).value_or(0), 72);
 }
 
 TEST(SettingsFiles, PlacementIsReadOnlyForStateZero) {
@@ -133,15 +134,20 @@ TEST_F(SettingsTest, StoredPlacementIsUsedAndKeptOnScreen) {
     writeBytes(homePath("Fenster.ini"), "0\r\n1440\r\n1440\r\n9000\r\n6000\r\n");
     startWindow();
     const double dpi = window->logicalDpiX();
-    EXPECT_EQ(window->geometry(), QRect(qRound(dpi), qRound(dpi), qRound(9000 * dpi / 1440),
-                                        qRound(6000 * dpi / 1440)));
+    // The stored rectangle is the outer window, frame included.
+    EXPECT_EQ(window->frameGeometry(), QRect(qRound(dpi), qRound(dpi), qRound(9000 * dpi / 1440),
+                                             qRound(6000 * dpi / 1440)));
+    EXPECT_NE(window->geometry(), window->frameGeometry());
+    ASSERT_TRUE(window->close());
+    EXPECT_EQ(readBytes(homePath("Fenster.ini")),
+              QByteArray("0\r\n1440\r\n1440\r\n9000\r\n6000\r\n"));
     window.reset();
     writeBytes(homePath("Fenster.ini"), "0\r\n-900000\r\n99999999\r\n20\r\n-5\r\n");
     startWindow();
     const QRect screen = window->screen()->availableGeometry();
     EXPECT_TRUE(screen.intersects(window->geometry()));
-    EXPECT_GE(window->width(), 320);
-    EXPECT_GE(window->height(), 240);
+    EXPECT_GE(window->frameGeometry().width(), 320);
+    EXPECT_GE(window->frameGeometry().height(), 240);
 }
 
 TEST_F(SettingsTest, GarbageSettingsNeverStopTheStart) {
@@ -156,4 +162,83 @@ TEST_F(SettingsTest, GarbageSettingsNeverStopTheStart) {
     startWindow();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessilor - (noname.htm)"));
+}
+
+TEST(SettingsFiles, Windows1252WhenEveryCharacterFitsElseUtf8) {
+    const struct {
+        QString line;
+        QByteArray bytes;
+    } cases[] = {
+        {QStringLiteral("C:\\Web\\Grüße\\"), QByteArray("C:\\Web\\Gr\xFC\xDF"
+                                                        "e\\\r\n")},
+        {QStringLiteral("/home/anna/Projekt-ł/"), QByteArray("/home/anna/Projekt-\xC5\x82/\r\n")},
+        {QStringLiteral("/opt/Łukasz/firefox"), QByteArray("/opt/\xC5\x81ukasz/firefox\r\n")},
+        {QStringLiteral("Test → neu"), QByteArray("Test \xE2\x86\x92 neu\r\n")},
+        {QStringLiteral("€ und ä"), QByteArray("\x80 und \xE4\r\n")},
+    };
+    QTemporaryDir temp;
+    const QString path = temp.filePath(QStringLiteral("Browser.ini"));
+    for (const auto& c : cases) {
+        ASSERT_FALSE(settings::writeLines(path, {c.line}).has_value());
+        EXPECT_EQ(readBytes(path), c.bytes);
+        EXPECT_EQ(settings::readLines(path, 1), QStringList{c.line});
+    }
+}
+
+TEST_F(SettingsTest, AWorkingFolderOutsideTheCodePageSurvivesTheNextStart) {
+    startWindow();
+    const QString folder = workPath("Projekt-ł");
+    QDir().mkpath(folder);
+    QDir::setCurrent(folder);
+    EXPECT_TRUE(window->close());
+    window.reset();
+    QDir::setCurrent(workPath(QString()));
+    startWindow();
+    EXPECT_EQ(QDir::currentPath(), folder);
+}
+
+TEST_F(SettingsTest, FontSizesOutsideASaneRangeAreClamped) {
+    const struct {
+        const char* line;
+        double size;
+    } cases[] = {{" 1638 ", 72}, {" 0,5 ", 6}, {" 10,5 ", 10.5}, {"gross", 9}};
+    for (const auto& c : cases) {
+        writeBytes(homePath("Tessilor.ini"), QByteArray("Courier New\r\n") + c.line + "\r\n");
+        startWindow();
+        EXPECT_DOUBLE_EQ(window->editor().fontSize(), c.size) << c.line;
+        window.reset();
+    }
+}
+
+TEST_F(SettingsTest, ADeletedWorkingFolderLeavesItsParentInDirIni) {
+    startWindow();
+    const QString folder = workPath("weg");
+    QDir().mkpath(folder);
+    QDir::setCurrent(folder);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(readBytes(homePath("dir.ini")), workPath(QString()).toUtf8() + "\r\n");
+}
+
+TEST_F(SettingsTest, AFullDiskKeepsTheSettingsFiles) {
+    SmallDisk disk(homePath(QString()));
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small tmpfs cannot be mounted here";
+    const QByteArray remembered = workPath(QString()).toUtf8() + "\r\n";
+    writeBytes(homePath("dir.ini"), remembered);
+    writeBytes(homePath("Editor.ini"), "False\r\nFalse\r\nFalse\r\nTrue\r\nTrue\r\nFalse\r\n");
+    disk.fill();
+    startWindow();
+    window->menuAction(QStringLiteral("Men_Zeilenumbruch"))->trigger();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, QStringLiteral("Datenträger voll\rLaufzeit-Fehlercode: 75"));
+    EXPECT_EQ(readBytes(homePath("Editor.ini")),
+              QByteArray("False\r\nFalse\r\nFalse\r\nTrue\r\nTrue\r\nFalse\r\n"));
+    QDir().mkpath(workPath("anders"));
+    QDir::setCurrent(workPath("anders"));
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].text, QStringLiteral("Datenträger voll\rLaufzeit-Fehlercode: 75"));
+    EXPECT_EQ(readBytes(homePath("dir.ini")), remembered);
 }

@@ -32,6 +32,24 @@ TEST(DefaultPage, TheSkeletonWithDateAndCharset) {
     EXPECT_EQ(dialogLines[10], QStringLiteral(" <meta charset=\"Windows-1252\">"));
 }
 
+TEST(DefaultPage, EveryLineBreakOfTheTextBoxBecomesCrLf) {
+    const struct {
+        QString box;
+        QString file;
+    } cases[] = {
+        {QStringLiteral("a\nb"), QStringLiteral("a\r\nb")},
+        {QStringLiteral("a") + QChar::LineSeparator + QStringLiteral("b"),
+         QStringLiteral("a\r\nb")},
+        {QStringLiteral("a") + QChar::ParagraphSeparator + QStringLiteral("b"),
+         QStringLiteral("a\r\nb")},
+        {QStringLiteral("a\r\nb\rc"), QStringLiteral("a\r\nb\r\nc")},
+        {QStringLiteral("\n\n"), QStringLiteral("\r\n\r\n")},
+        {QStringLiteral("a\u00A0b"), QStringLiteral("a\u00A0b")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(standardFileText(c.box), c.file) << c.box.toStdString();
+}
+
 class DefaultPageTest : public WindowFixture {
 protected:
     void SetUp() override {
@@ -140,10 +158,55 @@ TEST_F(DefaultPageTest, TheTextBoxKeysAndEscape) {
     });
 }
 
+TEST_F(DefaultPageTest, ShiftEnterAndLoneCrAreSavedAsLineBreaks) {
+    writeBytes(homePath("Standard.htm"), "eins\rzwei\r\n");
+    openDialog([](Autor& dialog) {
+        dialog.show();
+        dialog.Text1->setFocus();
+        dialog.Text1->moveCursor(QTextCursor::End);
+        QTest::keyClick(dialog.Text1, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(dialog.Text1, QStringLiteral("drei"));
+        QTest::keyClick(dialog.Text1, Qt::Key_Return);
+        QTest::keyClicks(dialog.Text1, QStringLiteral("vier"));
+        dialog.Bef_Speichern->click();
+    });
+    EXPECT_EQ(readBytes(homePath("Standard.htm")), QByteArray("eins\r\nzwei\r\ndrei\r\nvier\r\n"));
+    editor().setWholeText(QString());
+    insertPage();
+    EXPECT_EQ(editor().lines(), 5);
+}
+
 TEST_F(DefaultPageTest, NoBreakSpacesSurviveTheDialog) {
     writeBytes(homePath("Standard.htm"), "a\xA0"
                                          "b\r\n");
     openDialog([](Autor& dialog) { dialog.Bef_Speichern->click(); });
     EXPECT_EQ(readBytes(homePath("Standard.htm")), QByteArray("a\xA0"
                                                               "b\r\n"));
+}
+
+TEST_F(DefaultPageTest, CharactersOutsideTheCodePageSurviveStandardHtm) {
+    const struct {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {QStringLiteral("Grüße"), QByteArray("Gr\xFC\xDF"
+                                             "e\r\n")},
+        {QStringLiteral("Test → neu"), QByteArray("Test \xE2\x86\x92 neu\r\n")},
+    };
+    for (const auto& c : cases) {
+        openDialog([&c](Autor& dialog) {
+            dialog.Text1->setPlainText(c.text);
+            dialog.Bef_Speichern->click();
+        });
+        EXPECT_EQ(readBytes(homePath("Standard.htm")), c.bytes);
+        editor().setWholeText(QString());
+        insertPage();
+        EXPECT_EQ(editor().wholeText(), c.text + QStringLiteral("\r\n"));
+        QString shown;
+        openDialog([&shown](Autor& dialog) {
+            shown = dialog.Text1->toPlainText();
+            dialog.Bef_Abbrechen->click();
+        });
+        EXPECT_EQ(shown, c.text);
+    }
 }

@@ -129,6 +129,38 @@ TEST_F(PrintTest, TheSetupChoiceHoldsForTheFollowingPrints) {
     EXPECT_EQ(window->printCommands().setup().printerName, QStringLiteral("Laser"));
 }
 
+// Start-up presets the orientation from the default printer (portrait without one);
+// the setup's choice then holds.
+TEST_F(PrintTest, TheOrientationStartsAsTheDefaultPrintersAndFollowsTheSetup) {
+    const struct {
+        std::optional<bool> defaultLandscape;
+        const char* begin;
+    } cases[] = {
+        {true, "begin::1"},
+        {false, "begin::0"},
+        {std::nullopt, "begin::0"},
+    };
+    for (const auto& c : cases) {
+        window.reset();
+        printer.log.clear();
+        printer.defaultLandscape = c.defaultLandscape;
+        startWindow();
+        window->editor().setWholeText(QStringLiteral("x"));
+        print(QStringLiteral("1"));
+        EXPECT_EQ(printer.log.value(0), QString::fromLatin1(c.begin));
+    }
+    printer.defaultLandscape = true;
+    window.reset();
+    startWindow();
+    window->editor().setWholeText(QStringLiteral("x"));
+    host.printSetupAnswers.push_back(PrinterSetup{QStringLiteral("Laser"), QString(), false});
+    window->menuAction(QStringLiteral("Men_Drucker_einrichten"))->trigger();
+    printer.log.clear();
+    print(QStringLiteral("1"));
+    print(QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("begin:Laser:0")), 2);
+}
+
 TEST_F(PrintTest, APdfPrintHoldsTheTextWithLongLinesWrappedAndPagesPerCopy) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
@@ -140,7 +172,7 @@ TEST_F(PrintTest, APdfPrintHoldsTheTextWithLongLinesWrappedAndPagesPerCopy) {
     for (int copy = 0; copy < 2; ++copy) {
         if (copy > 0)
             device.newPage();
-        device.setFont(QStringLiteral("Courier New"), 9);
+        device.setFont(QStringLiteral("Courier New"), 9, FontStyle{});
         device.setLeftOffsetMm(2);
         device.printLine(QString());
         device.printLine(QStringLiteral("<p>Grüße</p>"));

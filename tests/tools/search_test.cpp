@@ -169,6 +169,41 @@ TEST_F(SearchTest, FiveOccurrencesReplacedFromTheMiddleWithOneMessage) {
     EXPECT_EQ(editor().wholeText(), QStringLiteral("a1 a2 a3 a4 a5"));
 }
 
+// Without questions the run ends as the run with every question answered Yes: it
+// repeats until no occurrence is left, also those that replacements join into new ones.
+TEST_F(SearchTest, ReplacingWithoutQuestionsEndsAsAnsweringYesEverywhere) {
+    const struct {
+        const char* text;
+        qsizetype caret;
+        const char* needle;
+        const char* replacement;
+        const char* expected;
+        qsizetype expectedCaret;
+    } cases[] = {
+        {"a  b   c    d     e", 0, "  ", " ", "a b c d e", 8},
+        {"aaa", 1, "aa", "b", "ab", 2},
+        {"aaaa", 0, "aa", "a", "a", 1},
+        {"abbbb", 0, "AB", "a", "a", 1},
+        {"x1 x2 x3 x4", 4, "x", "yy", "yy1 yy2 yy3 yy4", 6},
+        {"aaaa", 1, "aa", "b", "aba", 2},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        for (const bool all : {false, true}) {
+            host.messages.clear();
+            host.answers.assign(20, MessageAnswer::Yes);
+            setText(text, c.caret);
+            search(QString::fromUtf8(c.needle), QString::fromUtf8(c.replacement), all);
+            EXPECT_EQ(editor().wholeText(), QString::fromUtf8(c.expected)) << c.text << all;
+            EXPECT_EQ(editor().selStart(), c.expectedCaret) << c.text << all;
+            EXPECT_EQ(editor().selLength(), 0) << c.text << all;
+            EXPECT_EQ(messageTexts().last(), QStringLiteral("Ersetzen abgeschlossen."));
+        }
+        QTest::keyClick(&editor(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor().wholeText(), text) << "one undo step: " << c.text;
+    }
+}
+
 TEST_F(SearchTest, AReplacementContainingTheSearchTextEnds) {
     for (const bool all : {true, false}) {
         host.messages.clear();

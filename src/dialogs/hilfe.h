@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dialogs/dialog_protocol.h"
+
+class QListWidget;
+
+// "Hilfe: HTML-Elemente": the reference topics in four columns. OK and a double
+// click hand the selected topic on; the window stays open until Abbrechen.
+class Hilfe : public TessilorDialog {
+    Q_OBJECT
+
+public:
+    struct Input {
+        QStringList topics; // in any order; the list sorts them
+    };
+
+    explicit Hilfe(const Input& input, QWidget* parent = nullptr);
+
+    QListWidget* Liste1;
+    QPushButton* Bef_OK;
+    QPushButton* Bef_Abbrechen;
+
+signals:
+    // The selected topic; empty when no entry is selected.
+    void topicChosen(const QString& topic);
+
+private:
+    void choose();
+};
