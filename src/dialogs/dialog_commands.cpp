@@ -5,6 +5,8 @@
 void registerDialogCommands(const CommandContext& c) {
     const std::span<const DialogCommand> groups[] = {
         specialCharacterDialogs(),
+        tableDialogs(),
+        frameDialogs(),
         textDialogs(),
         pageDialogs(),
         helpDialogs(),

@@ -4,6 +4,8 @@
 
 // The dialog commands of each menu group, one table per group.
 std::span<const DialogCommand> specialCharacterDialogs();
+std::span<const DialogCommand> tableDialogs();
+std::span<const DialogCommand> frameDialogs();
 std::span<const DialogCommand> textDialogs();
 std::span<const DialogCommand> pageDialogs();
 std::span<const DialogCommand> helpDialogs();

@@ -2,6 +2,8 @@
 
 #include "codec/blanks.h"
 
+#include <limits>
+
 QString htmlAttribute(const QString& name, const QString& value) {
     const QString v = trimBlanks(value);
     if (v.isEmpty())
@@ -37,4 +39,15 @@ QString StyleBuilder::attribute() const {
     if (joined.isEmpty())
         return {};
     return QStringLiteral(" style=\"") + joined + QLatin1Char('"');
+}
+
+qint64 leadingNumber(const QString& text) {
+    const QString v = trimBlanks(text);
+    qint64 number = 0;
+    for (const QChar c : v) {
+        if (c < u'0' || c > u'9' || number > (std::numeric_limits<qint64>::max() - 9) / 10)
+            break;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number;
 }

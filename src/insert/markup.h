@@ -26,3 +26,6 @@ public:
 private:
     QString declarations_;
 };
+
+// The number formed by the leading digits of the trimmed text; 0 when there are none.
+qint64 leadingNumber(const QString& text);

@@ -7,12 +7,4 @@
 // running them would name a command that does not exist. Each dialog issue empties
 // its part.
 inline const std::set<QString> notYetBuiltEntries = {
-    // tables and frames
-    QStringLiteral("Men_Tabelle"),
-    QStringLiteral("Men_Tabellenzeile"),
-    QStringLiteral("Men_Tabellenzelle"),
-    QStringLiteral("Men_Frameset"),
-    QStringLiteral("Men_Frame"),
-    QStringLiteral("Men_Standardframe"),
-    QStringLiteral("Men_IFrame"),
 };
