@@ -1,7 +1,6 @@
 #include "app/menu_table.h"
 #include "app/toolbar_table.h"
 #include "editor/command_registry.h"
-#include "not_yet_built.h"
 #include "window_fixture.h"
 
 namespace {
@@ -29,19 +28,10 @@ TEST_F(CommandNamesTest, EveryMenuEntryHasAHandler) {
     startWindow();
     QStringList missing;
     for (const QString& name : leafEntries()) {
-        if (!window->commands().contains(name) && !notYetBuiltEntries.count(name))
+        if (!window->commands().contains(name))
             missing << name;
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
-}
-
-TEST_F(CommandNamesTest, TheNotYetBuiltListNamesOnlyMenuEntriesWithoutHandlers) {
-    startWindow();
-    const QStringList entries = leafEntries();
-    for (const QString& name : notYetBuiltEntries) {
-        EXPECT_TRUE(entries.contains(name)) << name.toStdString();
-        EXPECT_FALSE(window->commands().contains(name)) << name.toStdString();
-    }
 }
 
 TEST_F(CommandNamesTest, EveryToolbarButtonAndEntryRunsARegisteredCommand) {
@@ -49,7 +39,7 @@ TEST_F(CommandNamesTest, EveryToolbarButtonAndEntryRunsARegisteredCommand) {
     QStringList missing;
     const auto check = [&](const char* command) {
         const QString name = QString::fromLatin1(command);
-        if (!window->commands().contains(name) && !notYetBuiltEntries.count(name))
+        if (!window->commands().contains(name))
             missing << name;
     };
     for (const auto table : {toolbar1Table(), toolbar2Table()}) {

@@ -1,7 +1,6 @@
 #include "app/menu_table.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
-#include "not_yet_built.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

@@ -128,10 +128,12 @@ TEST_F(EditorKeysTest, CtrlBRunsTheMenuEntryOnce) {
     EXPECT_EQ(editor().wholeText(), QStringLiteral("<i>kursiv</i>"));
 }
 
-TEST_F(EditorKeysTest, RowsWithoutTheirCommandYetCancelTheKey) {
+TEST_F(EditorKeysTest, DialogKeysOpenTheirDialogsAndACancelLeavesTheText) {
     select(QStringLiteral("abc"), 3, 0);
     QTest::keyClick(&editor(), Qt::Key_E, Qt::ControlModifier);
     QTest::keyClick(&editor(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(host.shownDialogs,
+              (std::vector<QString>{QStringLiteral("Tabellenzelle"), QStringLiteral("HR")}));
     EXPECT_EQ(editor().wholeText(), QStringLiteral("abc"));
 }
 

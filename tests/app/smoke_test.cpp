@@ -2,7 +2,6 @@
 #include "app/tool_bar.h"
 #include "app/toolbar_table.h"
 #include "editor/editor_control.h"
-#include "not_yet_built.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -26,27 +25,10 @@ protected:
             const MenuRow& row = rows[i];
             const bool parent = i + 1 < rows.size() && rows[i + 1].level == row.level + 1;
             if (row.level > 0 && row.name && QString::fromUtf8(row.caption) != QLatin1String("-") &&
-                !parent && QLatin1String(row.name) != QLatin1String("Men_Beenden") &&
-                !notYetBuiltEntries.count(QString::fromLatin1(row.name)))
+                !parent && QLatin1String(row.name) != QLatin1String("Men_Beenden"))
                 names << QString::fromLatin1(row.name);
         }
         return names;
-    }
-
-    // Whether the toolbar button or entry with this key runs a command that exists.
-    static bool runsABuiltCommand(const QString& key) {
-        for (const auto table : {toolbar1Table(), toolbar2Table()}) {
-            for (const ToolButtonRow& row : table) {
-                if (row.key && key == QLatin1String(row.key))
-                    return !row.command ||
-                           !notYetBuiltEntries.count(QString::fromLatin1(row.command));
-                for (const DropDownEntry& entry : row.entries) {
-                    if (key == QLatin1String(entry.key))
-                        return !notYetBuiltEntries.count(QString::fromLatin1(entry.command));
-                }
-            }
-        }
-        return true;
     }
 
     void resetDocument() {
@@ -103,8 +85,7 @@ TEST_F(SmokeTest, EveryMenuCommandSurvivesOk) {
 TEST_F(SmokeTest, EveryToolbarButtonAndEntrySurvives) {
     for (ToolBar* bar : {&window->toolbar1(), &window->toolbar2()}) {
         for (QAction* action : bar->actions()) {
-            if (action->isSeparator() || action->objectName() == QLatin1String("Beenden") ||
-                !runsABuiltCommand(action->objectName()))
+            if (action->isSeparator() || action->objectName() == QLatin1String("Beenden"))
                 continue;
             for (const bool accept : {false, true}) {
                 resetDocument();
@@ -112,7 +93,7 @@ TEST_F(SmokeTest, EveryToolbarButtonAndEntrySurvives) {
                 bar->button(action->objectName())->click();
                 if (QMenu* list = bar->dropDown(action->objectName())) {
                     for (QAction* entry : list->actions()) {
-                        if (!entry->isSeparator() && runsABuiltCommand(entry->objectName()))
+                        if (!entry->isSeparator())
                             entry->trigger();
                     }
                 }
