@@ -1,12 +1,14 @@
 // The markup builders on arbitrary text: every line of the input is a selection or a
 // field value for every direct element command, insertion form, attribute and style
-// builder and the default page, in both output forms.
+// builder, the default page and the text-field dialogs' builders, in both output forms.
 #include "codec/windows1252.h"
 #include "fuzz_check.h"
 #include "insert/element_commands.h"
 #include "insert/entity_table.h"
 #include "insert/insertion_forms.h"
+#include "insert/link_markup.h"
 #include "insert/markup.h"
+#include "insert/text_markup.h"
 #include "tools/default_page.h"
 
 #include <QDate>
@@ -68,6 +70,32 @@ void checkDefaultPage(const QString& author) {
     }
 }
 
+// The dialogs whose fields are all text: the result stays a valid insertion, and a
+// field's text (trimmed) appears in it.
+void checkDialogBuilders(const QStringList& lines, const QString& selection) {
+    const QString a = lines.value(0);
+    const QString b = lines.value(1);
+    const QString c = lines.value(2);
+    const QString d = lines.value(3);
+    const auto valid = [](const Insertion& insertion) {
+        FUZZ_CHECK(0 <= insertion.caretBack && insertion.caretBack <= insertion.text.size());
+    };
+    valid(ankerLinkMarkup({a, b, c, d, selection, true}));
+    valid(ankerMarkup({a, b}));
+    valid(mailtoMarkup({a, b, c, d}));
+    for (const bool css : {true, false}) {
+        valid(fontColourMarkup(a, selection, css));
+        for (int level = 1; level <= 6; ++level) {
+            const Insertion heading = headlineMarkup({b, level, Alignment::Center}, css);
+            valid(heading);
+            FUZZ_CHECK(heading.text.contains(trimBlanks(b)));
+        }
+        valid(ruleMarkup({a.left(4), b.left(4), true, c, Alignment::Right}, css));
+        if (const auto font = fontMarkup({a, b, c, true, true, true}, selection, css))
+            valid(*font);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -78,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkElementCommands(text);
     checkForms(lines.value(0), lines.value(1), text);
     checkAttributes(lines);
+    checkDialogBuilders(lines, text);
     for (const QChar c : text.left(64)) {
         if (const auto entity = entityFor(c))
             FUZZ_CHECK(entity->startsWith(u'&') && entity->endsWith(u';'));
