@@ -5,6 +5,7 @@
 #include "codec/utf8_text.h"
 #include "editor/syntax_lexer.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <Qsci/qscicommand.h>
@@ -62,6 +63,12 @@ bool isReserved(int key) {
     return false;
 }
 
+QAccessibleInterface* plainAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("EditorControl") || QAccessible::isActive())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
+}
+
 } // namespace
 
 EditorControl::EditorControl(QWidget* parent)
@@ -82,9 +89,43 @@ EditorControl::EditorControl(QWidget* parent)
     setTabWidth(8);
     clearClashingKeys();
     applyFont();
-    connect(this, &EditorControl::changed, this, [this] { lastConversion_ = {}; });
-    connect(this, &QsciScintilla::textChanged, this, &EditorControl::changed);
-    connect(this, &QsciScintilla::linesChanged, this, &EditorControl::updateLineNumberWidth);
+    watchChanges();
+}
+
+EditorControl::~EditorControl() {
+    QAccessible::removeActivationObserver(this);
+}
+
+// Scintilla reports a change before and after it. The reports after it also reach the
+// component's screen reader support, which counts the characters from the start of the
+// text to the change on every key; so only the reports before a change are asked for.
+// The line number margin follows once the change is done.
+void EditorControl::watchChanges() {
+    SendScintilla(
+        SCI_SETMODEVENTMASK,
+        static_cast<unsigned long>(SC_MODEVENTMASKALL & ~(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)));
+    lineNumberRefresh_.setSingleShot(true);
+    lineNumberRefresh_.setInterval(0);
+    connect(&lineNumberRefresh_, &QTimer::timeout, this, &EditorControl::updateLineNumberWidth);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type) {
+        if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+            emit changed();
+    });
+    connect(this, &EditorControl::changed, this, [this] {
+        lastConversion_ = {};
+        lineNumberRefresh_.start();
+    });
+    QAccessible::installFactory(plainAccessible);
+    QAccessible::installActivationObserver(this);
+}
+
+// While no screen reader listens, the editor is described by its name and role alone;
+// the component's full description walks the text for every change and every repaint.
+void EditorControl::accessibilityActiveChanged(bool active) {
+    if (!active)
+        return;
+    if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
 }
 
 void EditorControl::clearClashingKeys() {

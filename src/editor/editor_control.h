@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
+#include <QTimer>
 #include <Qsci/qsciscintilla.h>
 #include <functional>
 #include <optional>
@@ -8,7 +10,7 @@
 
 // The document's editor `Text1`: a QsciScintilla used as a plain-text editor with
 // one font. Offsets count UTF-16 units of the text as read; CR and LF count one each.
-class EditorControl : public QsciScintilla {
+class EditorControl : public QsciScintilla, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -21,6 +23,7 @@ public:
     static constexpr int NoWrapMargin = 65535;
 
     explicit EditorControl(QWidget* parent = nullptr);
+    ~EditorControl() override;
 
     QString wholeText() const;
     // The length of the text, without reading it.
@@ -86,6 +89,8 @@ private:
     void applyFont();
     void clearClashingKeys();
     void updateLineNumberWidth();
+    void watchChanges();
+    void accessibilityActiveChanged(bool active) override;
 
     // The last offset conversion; forgotten at every change of the text.
     struct Conversion {
@@ -99,4 +104,5 @@ private:
     int lineNumberDigits_ = 0;
     KeyDownHandler keyDown_;
     KeyPressHandler keyPress_;
+    QTimer lineNumberRefresh_;
 };
