@@ -63,6 +63,9 @@ bool isReserved(int key) {
     return false;
 }
 
+// While no screen reader listens, the editor is described by its name and role alone:
+// the component's full description counts the characters from the text's start to the
+// caret on every repaint.
 QAccessibleInterface* plainAccessible(const QString& className, QObject* object) {
     if (className != QLatin1String("EditorControl") || QAccessible::isActive())
         return nullptr;
@@ -98,12 +101,11 @@ EditorControl::~EditorControl() {
 
 // Scintilla reports a change before and after it. The reports after it also reach the
 // component's screen reader support, which counts the characters from the start of the
-// text to the change on every key; so only the reports before a change are asked for.
-// The line number margin follows once the change is done.
+// text to the change on every key; so only the reports before a change are asked for
+// (none other is used). The line number margin follows once the change is done.
 void EditorControl::watchChanges() {
-    SendScintilla(
-        SCI_SETMODEVENTMASK,
-        static_cast<unsigned long>(SC_MODEVENTMASKALL & ~(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)));
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
     lineNumberRefresh_.setSingleShot(true);
     lineNumberRefresh_.setInterval(0);
     connect(&lineNumberRefresh_, &QTimer::timeout, this, &EditorControl::updateLineNumberWidth);
@@ -117,13 +119,17 @@ void EditorControl::watchChanges() {
     });
     QAccessible::installFactory(plainAccessible);
     QAccessible::installActivationObserver(this);
+    dropAccessible();
 }
 
-// While no screen reader listens, the editor is described by its name and role alone;
-// the component's full description walks the text for every change and every repaint.
+// A description made before (during construction, or while no screen reader listened)
+// is dropped; the next one asked for is made afresh.
 void EditorControl::accessibilityActiveChanged(bool active) {
-    if (!active)
-        return;
+    if (active)
+        dropAccessible();
+}
+
+void EditorControl::dropAccessible() {
     if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(this))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
 }

@@ -91,6 +91,7 @@ private:
     void updateLineNumberWidth();
     void watchChanges();
     void accessibilityActiveChanged(bool active) override;
+    void dropAccessible();
 
     // The last offset conversion; forgotten at every change of the text.
     struct Conversion {
