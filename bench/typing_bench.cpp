@@ -138,8 +138,14 @@ void largeDocument(const QString& path) {
     std::printf("100 MB: key at the start (median of 7):          %8.1f ms\n", typingMs(editor));
     std::printf("100 MB: undo of a key at the start:              %8.1f ms\n",
                 keyMs(editor, Qt::Key_Z, Qt::ControlModifier, QString()));
-    std::printf("100 MB: Ctrl+End:                                %8.1f ms\n",
-                keyMs(editor, Qt::Key_End, Qt::ControlModifier, QString()));
+    QElapsedTimer coloured;
+    coloured.start();
+    const double shown = keyMs(editor, Qt::Key_End, Qt::ControlModifier, QString());
+    while (editor.SendScintilla(QsciScintilla::SCI_GETENDSTYLED) <
+           editor.SendScintilla(QsciScintilla::SCI_GETLENGTH))
+        QApplication::processEvents();
+    std::printf("100 MB: Ctrl+End: shown %8.1f ms, coloured %8.1f ms\n", shown,
+                double(coloured.nsecsElapsed()) / 1e6);
     std::printf("100 MB: key at the end (median of 7):            %8.1f ms\n", typingMs(editor));
     std::printf("100 MB: undo of a key at the end:                %8.1f ms\n",
                 keyMs(editor, Qt::Key_Z, Qt::ControlModifier, QString()));

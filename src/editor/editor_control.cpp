@@ -90,6 +90,9 @@ EditorControl::EditorControl(QWidget* parent)
     SendScintilla(SCI_SETSCROLLWIDTH, 1);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     setTabWidth(8);
+    // A jump far into a large document shows the text at once; the colouring up to it
+    // follows in the background.
+    SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
     clearClashingKeys();
     applyFont();
     watchChanges();
