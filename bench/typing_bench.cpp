@@ -10,6 +10,7 @@
 #include "platform/qt_platform.h"
 #include "sample_text.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -51,7 +52,8 @@ void writeSample(const QString& path, qsizetype bytes, bool oneLine) {
     for (qsizetype written = 0; written < bytes; written += piece) {
         QString text = germanHtml(std::min(piece, bytes - written));
         if (oneLine)
-            text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            text.replace(QLatin1Char('\r'), QLatin1Char(' '))
+                .replace(QLatin1Char('\n'), QLatin1Char(' '));
         file.write(windows1252::encode(text));
     }
 }
@@ -89,7 +91,7 @@ struct Window {
         window->resize(1200, 800);
         window->show();
         if (wrap)
-            window->runCommand(QStringLiteral("Men_Zeilenumbruch"));
+            window->menuAction(QStringLiteral("Men_Zeilenumbruch"))->trigger();
         QApplication::processEvents();
     }
     double open(const QString& path) {

@@ -187,6 +187,7 @@ void EditorControl::setWholeTextUtf8(qsizetype totalBytes,
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_GOTOPOS, 0L);
     updateLineNumberWidth();
+    applyWrap();
     emit changed();
 }
 
@@ -264,7 +265,24 @@ void EditorControl::setSelLength(qsizetype length) {
 
 void EditorControl::setRightMargin(int margin) {
     rightMargin_ = margin;
-    setWrapMode(margin == 0 ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    applyWrap();
+}
+
+void EditorControl::applyWrap() {
+    wrapRefused_ = rightMargin_ == 0 && hasLineLongerThan(wrapLimit);
+    setWrapMode(rightMargin_ == 0 && !wrapRefused_ ? QsciScintilla::WrapWord
+                                                   : QsciScintilla::WrapNone);
+}
+
+bool EditorControl::hasLineLongerThan(long bytes) const {
+    if (SendScintilla(SCI_GETLENGTH) <= bytes)
+        return false;
+    const long count = SendScintilla(SCI_GETLINECOUNT);
+    for (long line = 0; line < count; ++line) {
+        if (SendScintilla(SCI_LINELENGTH, line) > bytes)
+            return true;
+    }
+    return false;
 }
 
 void EditorControl::setFontName(const QString& name) {

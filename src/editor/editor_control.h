@@ -41,7 +41,12 @@ public:
     void setSelLength(qsizetype length);
 
     int rightMargin() const { return rightMargin_; }
+    // Margin 0 wraps the lines at the window's edge, unless a line is longer than
+    // wrapLimit bytes: wrapping it would take the component many seconds, so such a
+    // text is shown unwrapped (wrapRefused) until the next text or margin.
     void setRightMargin(int margin);
+    bool wrapRefused() const { return wrapRefused_; }
+    static constexpr long wrapLimit = 1 << 20;
 
     QString fontName() const { return font_.family(); }
     double fontSize() const { return font_.pointSizeF(); }
@@ -89,6 +94,8 @@ private:
     void applyFont();
     void clearClashingKeys();
     void updateLineNumberWidth();
+    void applyWrap();
+    bool hasLineLongerThan(long bytes) const;
     void watchChanges();
     void accessibilityActiveChanged(bool active) override;
     void dropAccessible();
@@ -102,6 +109,7 @@ private:
     mutable Conversion lastConversion_;
     QFont font_;
     int rightMargin_ = NoWrapMargin;
+    bool wrapRefused_ = false;
     int lineNumberDigits_ = 0;
     KeyDownHandler keyDown_;
     KeyPressHandler keyPress_;
