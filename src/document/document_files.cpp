@@ -38,6 +38,9 @@ void removeFinalLineBreak(QByteArray& bytes) {
         bytes.chop(1);
 }
 
+const QString longLineNotice =
+    QStringLiteral("Zeilenumbruch für dieses Dokument ausgeschaltet: eine Zeile ist zu lang");
+
 // Large documents go to the editor in pieces of this size.
 constexpr qsizetype loadPiece = 1 << 20;
 
@@ -205,7 +208,7 @@ bool DocumentFiles::loadDocument(const QString& path, const QString& caption,
     stamp_ = stampOf(path, bytes);
     showText(std::move(bytes));
     c_.frame.setCaption(caption);
-    c_.frame.setFolderPanel(folderPanel);
+    c_.frame.setFolderPanel(c_.editor.wrapRefused() ? longLineNotice : folderPanel);
     c_.global.Dateipfad = path;
     c_.global.setModified(false);
     return true;

@@ -5,6 +5,7 @@
 #include "codec/utf8_text.h"
 #include "editor/syntax_lexer.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <Qsci/qscicommand.h>
@@ -62,6 +63,15 @@ bool isReserved(int key) {
     return false;
 }
 
+// While no screen reader listens, the editor is described by its name and role alone:
+// the component's full description counts the characters from the text's start to the
+// caret on every repaint.
+QAccessibleInterface* plainAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("EditorControl") || QAccessible::isActive())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
+}
+
 } // namespace
 
 EditorControl::EditorControl(QWidget* parent)
@@ -80,11 +90,51 @@ EditorControl::EditorControl(QWidget* parent)
     SendScintilla(SCI_SETSCROLLWIDTH, 1);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     setTabWidth(8);
+    // A jump far into a large document shows the text at once; the colouring up to it
+    // follows in the background.
+    SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
     clearClashingKeys();
     applyFont();
-    connect(this, &EditorControl::changed, this, [this] { lastConversion_ = {}; });
-    connect(this, &QsciScintilla::textChanged, this, &EditorControl::changed);
-    connect(this, &QsciScintilla::linesChanged, this, &EditorControl::updateLineNumberWidth);
+    watchChanges();
+}
+
+EditorControl::~EditorControl() {
+    QAccessible::removeActivationObserver(this);
+}
+
+// Scintilla reports a change before and after it. The reports after it also reach the
+// component's screen reader support, which counts the characters from the start of the
+// text to the change on every key; so only the reports before a change are asked for
+// (none other is used). The line number margin follows once the change is done.
+void EditorControl::watchChanges() {
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+    lineNumberRefresh_.setSingleShot(true);
+    lineNumberRefresh_.setInterval(0);
+    connect(&lineNumberRefresh_, &QTimer::timeout, this, &EditorControl::updateLineNumberWidth);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type) {
+        if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+            emit changed();
+    });
+    connect(this, &EditorControl::changed, this, [this] {
+        lastConversion_ = {};
+        lineNumberRefresh_.start();
+    });
+    QAccessible::installFactory(plainAccessible);
+    QAccessible::installActivationObserver(this);
+    dropAccessible();
+}
+
+// A description made before (during construction, or while no screen reader listened)
+// is dropped; the next one asked for is made afresh.
+void EditorControl::accessibilityActiveChanged(bool active) {
+    if (active)
+        dropAccessible();
+}
+
+void EditorControl::dropAccessible() {
+    if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
 }
 
 void EditorControl::clearClashingKeys() {
@@ -137,6 +187,7 @@ void EditorControl::setWholeTextUtf8(qsizetype totalBytes,
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_GOTOPOS, 0L);
     updateLineNumberWidth();
+    applyWrap();
     emit changed();
 }
 
@@ -214,7 +265,24 @@ void EditorControl::setSelLength(qsizetype length) {
 
 void EditorControl::setRightMargin(int margin) {
     rightMargin_ = margin;
-    setWrapMode(margin == 0 ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    applyWrap();
+}
+
+void EditorControl::applyWrap() {
+    wrapRefused_ = rightMargin_ == 0 && hasLineLongerThan(wrapLimit);
+    setWrapMode(rightMargin_ == 0 && !wrapRefused_ ? QsciScintilla::WrapWord
+                                                   : QsciScintilla::WrapNone);
+}
+
+bool EditorControl::hasLineLongerThan(long bytes) const {
+    if (SendScintilla(SCI_GETLENGTH) <= bytes)
+        return false;
+    const long count = SendScintilla(SCI_GETLINECOUNT);
+    for (long line = 0; line < count; ++line) {
+        if (SendScintilla(SCI_LINELENGTH, line) > bytes)
+            return true;
+    }
+    return false;
 }
 
 void EditorControl::setFontName(const QString& name) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
+#include <QTimer>
 #include <Qsci/qsciscintilla.h>
 #include <functional>
 #include <optional>
@@ -8,7 +10,7 @@
 
 // The document's editor `Text1`: a QsciScintilla used as a plain-text editor with
 // one font. Offsets count UTF-16 units of the text as read; CR and LF count one each.
-class EditorControl : public QsciScintilla {
+class EditorControl : public QsciScintilla, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -21,6 +23,7 @@ public:
     static constexpr int NoWrapMargin = 65535;
 
     explicit EditorControl(QWidget* parent = nullptr);
+    ~EditorControl() override;
 
     QString wholeText() const;
     // The length of the text, without reading it.
@@ -38,7 +41,12 @@ public:
     void setSelLength(qsizetype length);
 
     int rightMargin() const { return rightMargin_; }
+    // Margin 0 wraps the lines at the window's edge, unless a line is longer than
+    // wrapLimit bytes: wrapping it would take the component many seconds, so such a
+    // text is shown unwrapped (wrapRefused) until the next text or margin.
     void setRightMargin(int margin);
+    bool wrapRefused() const { return wrapRefused_; }
+    static constexpr long wrapLimit = 1 << 20;
 
     QString fontName() const { return font_.family(); }
     double fontSize() const { return font_.pointSizeF(); }
@@ -86,6 +94,11 @@ private:
     void applyFont();
     void clearClashingKeys();
     void updateLineNumberWidth();
+    void applyWrap();
+    bool hasLineLongerThan(long bytes) const;
+    void watchChanges();
+    void accessibilityActiveChanged(bool active) override;
+    void dropAccessible();
 
     // The last offset conversion; forgotten at every change of the text.
     struct Conversion {
@@ -96,7 +109,9 @@ private:
     mutable Conversion lastConversion_;
     QFont font_;
     int rightMargin_ = NoWrapMargin;
+    bool wrapRefused_ = false;
     int lineNumberDigits_ = 0;
     KeyDownHandler keyDown_;
     KeyPressHandler keyPress_;
+    QTimer lineNumberRefresh_;
 };

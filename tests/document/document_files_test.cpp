@@ -459,3 +459,22 @@ TEST_F(DocumentFilesTest, ClosingOverAFileChangedByAnotherProgramCanStayOpen) {
     EXPECT_EQ(readBytes(file), QByteArray("fremder Text\r\n"));
     EXPECT_EQ(window->global().modified(), true);
 }
+
+// Wrapping a line of megabytes would hold the window for many seconds: such a document
+// opens unwrapped and says so in the folder panel; the next one wraps again.
+TEST_F(DocumentFilesTest, ALineTooLongToWrapOpensUnwrappedWithANotice) {
+    window->menuAction(QStringLiteral("Men_Zeilenumbruch"))->trigger();
+    const QByteArray line(EditorControl::wrapLimit + 1, 'x');
+    writeBytes(workPath("lang.htm"), "<p>" + line + "</p>\r\n<p>kurz</p>");
+    open(workPath("lang.htm"));
+    EXPECT_EQ(editor().wrapMode(), QsciScintilla::WrapNone);
+    EXPECT_EQ(window->statusPanels().text(QStringLiteral("Pfad")),
+              QStringLiteral("Zeilenumbruch für dieses Dokument ausgeschaltet: eine Zeile ist zu "
+                             "lang"));
+    EXPECT_TRUE(window->menuAction(QStringLiteral("Men_Zeilenumbruch"))->isChecked());
+    writeBytes(workPath("kurz.htm"), "<p>" + line.left(EditorControl::wrapLimit - 7) + "</p>");
+    open(workPath("kurz.htm"));
+    EXPECT_EQ(editor().wrapMode(), QsciScintilla::WrapWord);
+    EXPECT_EQ(window->statusPanels().text(QStringLiteral("Pfad")),
+              QLatin1Char(' ') + QDir::toNativeSeparators(QFileInfo(workPath("kurz.htm")).path()));
+}
