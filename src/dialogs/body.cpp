@@ -114,13 +114,7 @@ Body::Body(const Input& input, QWidget* parent)
     for (QLineEdit* field : {TXT_rechts, TXT_unten})
         setFieldUsed(field, input.css);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    column->addLayout(buttons);
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
 }
 
 Body::Result Body::result() const {

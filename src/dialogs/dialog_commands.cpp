@@ -11,7 +11,11 @@ void registerDialogCommands(const CommandContext& c) {
         pageDialogs(),
         helpDialogs(),
         linkDialogs(),
-        specialCharacterDialogs(), formDialogs(), textDialogs(), pageDialogs(), helpDialogs(),
+        specialCharacterDialogs(),
+        formDialogs(),
+        textDialogs(),
+        pageDialogs(),
+        helpDialogs(),
     };
     for (const auto& group : groups) {
         for (const DialogCommand& command : group)

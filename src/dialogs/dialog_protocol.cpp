@@ -4,6 +4,7 @@
 #include "platform/host.h"
 #include "platform/twips.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 
@@ -39,6 +40,16 @@ QPushButton* TessilorDialog::createOkButton(bool accepts) {
     if (accepts)
         connect(button, &QPushButton::clicked, this, &QDialog::accept);
     return button;
+}
+
+QHBoxLayout* TessilorDialog::createOkCancelRow(QPushButton*& ok, QPushButton*& cancel) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    ok = createOkButton();
+    cancel = createCancelButton();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 QPushButton* TessilorDialog::createCancelButton(const QString& caption) {

@@ -4,6 +4,7 @@
 
 class EditorControl;
 class Host;
+class QHBoxLayout;
 class QPushButton;
 
 // The frame every insertion dialog shares: fixed size, no minimise or maximise
@@ -22,6 +23,8 @@ protected:
     QPushButton* createOkButton(bool accepts = true);
     // `Bef_Abbrechen`: the cancel button; Esc does the same.
     QPushButton* createCancelButton(const QString& caption = QStringLiteral("&Abbrechen"));
+    // `Bef_OK` and `Bef_Abbrechen` side by side at the right, as most dialogs end.
+    QHBoxLayout* createOkCancelRow(QPushButton*& ok, QPushButton*& cancel);
     // Any other button: never the default.
     QPushButton* createButton(const QString& name, const QString& caption);
 };

@@ -46,13 +46,7 @@ Frame::Frame(const Input& input, QWidget* parent)
     Kontr_noresize = checkBox(this, QStringLiteral("Kontr_noresize"), QStringLiteral("NO&RESIZE "));
     options->addWidget(Kontr_noresize);
     column->addLayout(options);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    column->addLayout(buttons);
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
     connectBrowseButton(Bef_Suchen, TXT_Dateiname, input.browse);
     fixSizeTwips(4245, 3975);
 }

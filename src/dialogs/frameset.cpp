@@ -32,13 +32,7 @@ Frameset::Frameset(const Input&, QWidget* parent)
     setFieldEnabled(TXT_Framespacing, false);
     addFieldRows(fields, {{QStringLiteral("&Breite des Rahmens:"), TXT_Framespacing}});
     column->addLayout(fields);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    column->addLayout(buttons);
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
     connect(Kontr_Frameborder, &QCheckBox::clicked, this, &Frameset::borderClicked);
     fixSizeTwips(3435, 2625);
 }

@@ -50,13 +50,7 @@ Headline::Headline(const Input& input, QWidget* parent)
     frames->addWidget(Ausrichtung, 0, Qt::AlignTop);
     column->addLayout(frames);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    column->addLayout(buttons);
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
 }
 
 Headline::Result Headline::result() const {

@@ -42,13 +42,7 @@ HR::HR(const Input& input, QWidget* parent)
     Opt_rechts = optionIn(Ausrichtung, "Opt_rechts");
     column->addWidget(Ausrichtung);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    column->addLayout(buttons);
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
 }
 
 HR::Result HR::result() const {

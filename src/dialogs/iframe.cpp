@@ -77,13 +77,7 @@ IFrame::IFrame(const Input& input, QWidget* parent)
     Scrolling_Frame = scrollingFrame(this, QStringLiteral("Scrolling"), scrollingChoices);
     options->addWidget(Scrolling_Frame, 0, Qt::AlignTop);
     column->addLayout(options);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    column->addLayout(buttons);
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
     connectBrowseButton(Bef_Suchen, TXT_Dateiname, input.browse);
     if (input.css) {
         setFieldEnabled(TXT_MARGINWIDTH, false);

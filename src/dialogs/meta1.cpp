@@ -89,13 +89,7 @@ Meta1::Meta1(const Input& input, QWidget* parent)
     column->addWidget(html4);
     column->addWidget(search);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    column->addLayout(buttons);
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
 }
 
 Meta1::Result Meta1::result() const {

@@ -29,13 +29,7 @@ Script1::Script1(const Input& input, QWidget* parent)
                         {QStringLiteral("Zeichensatz:"), Kombi_Zeichensatz}});
     column->addLayout(grid);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    column->addLayout(buttons);
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
 }
 
 Script1::Result Script1::result() const {

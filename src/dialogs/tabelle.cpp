@@ -107,13 +107,7 @@ Tabelle::Tabelle(const Input& input, QWidget* parent)
     Opt_oben = findChild<QRadioButton*>(QStringLiteral("Opt_oben"));
     Opt_unten = findChild<QRadioButton*>(QStringLiteral("Opt_unten"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    column->addLayout(buttons);
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
 
     connectPaletteButton(Bef_waehlen_BGColor, TXT_BGColor, input.chooseColour, 3900, 520);
     connectBrowseButton(Bef_Suchen, TXT_Dateiname, input.browse);

@@ -31,13 +31,7 @@ Tabellenzeile::Tabellenzeile(const Input& input, QWidget* parent)
     addFieldRows(colour,
                  {{QStringLiteral("Hintergrund&farbe:"), TXT_BGColor, Bef_waehlen_BGColor}});
     column->addLayout(colour);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    column->addLayout(buttons);
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
     connectPaletteButton(Bef_waehlen_BGColor, TXT_BGColor, input.chooseColour, 3180, 500);
     fixSizeTwips(5190, 3690);
 }

@@ -83,13 +83,7 @@ Tabellenzelle::Tabellenzelle(const Input& input, QWidget* parent)
                             QStringLiteral("automatischen &Zeilenumbruch ausschalten "));
     column->addWidget(Kontr_nowrap);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    column->addLayout(buttons);
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
     connectPaletteButton(Bef_waehlen_BGColor, TXT_BGColor, input.chooseColour, 3700, 1250);
     fixSizeTwips(5175, 5775);
 }
