@@ -5,6 +5,7 @@
 #include "codec/windows1252.h"
 #include "document/document_files.h"
 #include "platform/qt_platform.h"
+#include "process_memory.h"
 #include "sample_text.h"
 
 #include <QApplication>
@@ -16,22 +17,6 @@
 #include <cstdio>
 
 namespace {
-
-long statusKb(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
-
-void resetPeak() {
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 double bareMs(const QString& path, bool utf8, long& peakKb) {
     QsciScintilla editor;

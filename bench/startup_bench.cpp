@@ -6,6 +6,7 @@
 #include "platform/preview_browser.h"
 #include "platform/qt_platform.h"
 #include "platform/web_preview_module.h"
+#include "process_memory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,18 +26,6 @@ namespace {
 
 double elapsedMs(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// The process's peak resident memory in MiB.
-double peakMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
 }
 
 // The real preview browser, telling the bench when its page has loaded.

@@ -8,6 +8,7 @@
 #include "document/document_files.h"
 #include "editor/editor_control.h"
 #include "platform/qt_platform.h"
+#include "process_memory.h"
 #include "sample_text.h"
 
 #include <QAction>
@@ -26,17 +27,6 @@
 namespace {
 
 constexpr qsizetype megabyte = 1000 * 1000;
-
-double peakMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
-}
 
 double median(std::vector<double> figures) {
     std::sort(figures.begin(), figures.end());

@@ -9,7 +9,7 @@
 #include "insert/link_markup.h"
 #include "insert/markup.h"
 #include "insert/text_markup.h"
-#include "tools/default_page.h"
+#include "insert/default_page.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "dialogs/autor.h"
 
 #include "insert/key_filter.h"
-#include "tools/default_page.h"
+#include "insert/default_page.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

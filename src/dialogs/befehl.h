@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/dialog_protocol.h"
-#include "tools/reference_pages.h"
+#include "reference/reference_pages.h"
 
 class QLabel;
 

@@ -4,18 +4,8 @@
 
 void registerDialogCommands(const CommandContext& c) {
     const std::span<const DialogCommand> groups[] = {
-        specialCharacterDialogs(),
-        tableDialogs(),
-        frameDialogs(),
-        textDialogs(),
-        pageDialogs(),
-        helpDialogs(),
-        linkDialogs(),
-        specialCharacterDialogs(),
-        formDialogs(),
-        textDialogs(),
-        pageDialogs(),
-        helpDialogs(),
+        textDialogs(),  pageDialogs(), linkDialogs(),      tableDialogs(),
+        frameDialogs(), formDialogs(), characterDialogs(), helpDialogs(),
     };
     for (const auto& group : groups) {
         for (const DialogCommand& command : group)

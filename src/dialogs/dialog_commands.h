@@ -3,7 +3,7 @@
 #include "dialogs/dialog_command.h"
 
 // The dialog commands of each menu group, one table per group.
-std::span<const DialogCommand> specialCharacterDialogs();
+std::span<const DialogCommand> characterDialogs();
 std::span<const DialogCommand> tableDialogs();
 std::span<const DialogCommand> frameDialogs();
 std::span<const DialogCommand> textDialogs();

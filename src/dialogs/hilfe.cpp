@@ -1,6 +1,6 @@
 #include "dialogs/hilfe.h"
 
-#include "tools/reference_pages.h"
+#include "reference/reference_pages.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

@@ -1,5 +1,11 @@
 #include "editor/command_registry.h"
 
+void CommandRegistry::add(const QString& name, Handler handler) {
+    Q_ASSERT_X(!handlers_.contains(name), "CommandRegistry::add",
+               qPrintable(QStringLiteral("command registered twice: ") + name));
+    handlers_.insert(name, std::move(handler));
+}
+
 void CommandRegistry::run(const QString& name) const {
     const auto it = handlers_.constFind(name);
     Q_ASSERT_X(it != handlers_.constEnd(), "CommandRegistry::run",

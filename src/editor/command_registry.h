@@ -17,7 +17,9 @@ class CommandRegistry {
 public:
     using Handler = std::function<void()>;
 
-    void add(const QString& name, Handler handler) { handlers_.insert(name, std::move(handler)); }
+    // Each name is registered once; a second handler for a name is a programming error
+    // that the debug build stops on.
+    void add(const QString& name, Handler handler);
     template <typename Owner>
     void add(Owner* owner, std::span<const MemberCommand<Owner>> commands) {
         for (const MemberCommand<Owner>& command : commands)

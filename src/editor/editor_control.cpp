@@ -156,6 +156,10 @@ QString EditorControl::textRange(long start, long end) const {
     return utf8ToText(bytes);
 }
 
+QString EditorControl::textBetween(qsizetype start, qsizetype end) const {
+    return textRange(positionOf(start), positionOf(end));
+}
+
 qsizetype EditorControl::textLength() const {
     return offsetOf(SendScintilla(SCI_GETLENGTH));
 }

@@ -28,6 +28,8 @@ public:
     QString wholeText() const;
     // The length of the text, without reading it.
     qsizetype textLength() const;
+    // The text between two offsets, without copying the rest of the document.
+    QString textBetween(qsizetype start, qsizetype end) const;
     void setWholeText(const QString& text);
     // The same from UTF-8 bytes handed over in pieces (large documents): totalBytes is
     // the length of all pieces; nextPiece returns an empty array at the end.

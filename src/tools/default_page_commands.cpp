@@ -10,7 +10,7 @@
 #include "platform/file_io.h"
 #include "platform/host.h"
 #include "settings/settings_files.h"
-#include "tools/default_page.h"
+#include "insert/default_page.h"
 
 #include <QFileInfo>
 

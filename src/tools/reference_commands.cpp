@@ -8,9 +8,9 @@
 #include "editor/global.h"
 #include "platform/host.h"
 #include "platform/printer_device.h"
+#include "reference/reference_print.h"
+#include "reference/reference_tags.h"
 #include "tools/print_commands.h"
-#include "tools/reference_print.h"
-#include "tools/reference_tags.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -19,6 +19,8 @@
 namespace {
 
 constexpr double pageLeftOffsetMm = 15;
+// How far from the caret a tag is looked for; F1 copies no more of the document.
+constexpr qsizetype tagReach = 4096;
 
 bool isPlainF1(const QEvent* event) {
     const auto* key = static_cast<const QKeyEvent*>(event);
@@ -48,7 +50,11 @@ const ReferenceBook& ReferenceCommands::book() {
 std::optional<QString> ReferenceCommands::topicAtCaret() {
     if (c_.editor.hasSelection())
         return std::nullopt;
-    const QStringList keys = tagKeysAt(c_.editor.wholeText(), c_.editor.selStart());
+    const qsizetype caret = c_.editor.selStart();
+    const qsizetype from = std::max<qsizetype>(0, caret - tagReach);
+    const QString around =
+        c_.editor.textBetween(from, std::min(caret + tagReach, c_.editor.textLength()));
+    const QStringList keys = tagKeysAt(around, caret - from);
     if (keys.isEmpty())
         return std::nullopt;
     return book().topicForKeys(keys);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/command_context.h"
-#include "tools/reference_pages.h"
+#include "reference/reference_pages.h"
 
 #include <QObject>
 #include <optional>

@@ -2,7 +2,7 @@
 #include "editor/editor_control.h"
 #include "file_helpers.h"
 #include "key_typing.h"
-#include "tools/default_page.h"
+#include "insert/default_page.h"
 #include "window_fixture.h"
 
 #include <QAction>

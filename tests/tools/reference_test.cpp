@@ -257,6 +257,18 @@ TEST_F(ReferenceTest, F1OnATagOpensItsPageAndElsewhereTheList) {
         EXPECT_EQ(window->focusWidget(), &window->editor());
         EXPECT_EQ(window->editor().wholeText(), QString::fromUtf8(c.text));
     }
+    // Deep in a long document, and with umlauts before it, the tag is still found.
+    pages.clear();
+    host.shownDialogs.clear();
+    const QString before = QString(20000, u'ä') + QStringLiteral("\r\n");
+    window->editor().setWholeText(before + QStringLiteral("<table border=\"1\">") +
+                                  QString(20000, u'x'));
+    window->editor().setSelStart(before.size() + 3);
+    window->editor().setFocus();
+    onPage();
+    QTest::keyClick(&window->editor(), Qt::Key_F1);
+    EXPECT_EQ(pages, QStringList{QStringLiteral("Tabelle")});
+    host.dialogScripts.clear();
     window->editor().setWholeText(QStringLiteral("<table border=\"1\">"));
     window->editor().setSelStart(3);
     host.shownDialogs.clear();

@@ -1,4 +1,4 @@
-#include "tools/reference_tags.h"
+#include "reference/reference_tags.h"
 
 #include <QHash>
 #include <QRegularExpression>

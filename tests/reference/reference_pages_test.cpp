@@ -1,6 +1,6 @@
-#include "tools/reference_pages.h"
-#include "tools/reference_print.h"
-#include "tools/reference_tags.h"
+#include "reference/reference_pages.h"
+#include "reference/reference_print.h"
+#include "reference/reference_tags.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

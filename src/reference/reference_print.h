@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/font_style.h"
-#include "tools/reference_pages.h"
+#include "reference/reference_pages.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "tools/reference_print.h"
+#include "reference/reference_print.h"
 
 namespace {
 

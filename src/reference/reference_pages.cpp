@@ -1,4 +1,4 @@
-#include "tools/reference_pages.h"
+#include "reference/reference_pages.h"
 
 #include <QFile>
 

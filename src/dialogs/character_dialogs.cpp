@@ -17,6 +17,6 @@ constexpr DialogCommand dialogs[] = {
 
 } // namespace
 
-std::span<const DialogCommand> specialCharacterDialogs() {
+std::span<const DialogCommand> characterDialogs() {
     return dialogs;
 }

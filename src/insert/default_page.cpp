@@ -1,4 +1,4 @@
-#include "tools/default_page.h"
+#include "insert/default_page.h"
 
 #include <QStringList>
 
