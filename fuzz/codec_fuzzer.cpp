@@ -10,20 +10,30 @@
 #include "fuzz_check.h"
 
 #include <QChar>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 namespace {
 
+// The bytes converted in pieces, checked against the whole conversion and the count.
 QByteArray decodedInPieces(const QByteArray& bytes, DocumentDecoder::Charset charset,
-                           qsizetype pieceSize) {
-    DocumentDecoder decoder(bytes, charset);
-    const qsizetype expectedLength = decoder.outputLength();
-    QByteArray whole;
-    while (!decoder.atEnd())
-        whole += decoder.next(pieceSize);
-    FUZZ_CHECK(whole.size() == expectedLength);
-    return whole;
+                           DocumentDecoder::FinalLineBreak finalBreak, qsizetype pieceSize) {
+    DocumentDecoder decoder(charset, finalBreak);
+    DocumentDecoder counter(charset, finalBreak);
+    QByteArray joined;
+    qsizetype counted = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += pieceSize) {
+        const QByteArrayView piece =
+            QByteArrayView(bytes).sliced(at, std::min(pieceSize, bytes.size() - at));
+        joined += decoder.next(piece);
+        counted += counter.lengthOfNext(piece);
+    }
+    joined += decoder.finish();
+    counted += counter.lengthOfFinish();
+    FUZZ_CHECK(joined.size() == counted);
+    FUZZ_CHECK(joined == DocumentDecoder::whole(bytes, charset, finalBreak));
+    return joined;
 }
 
 void checkUnitCounts(const QByteArray& utf8) {
@@ -78,11 +88,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(windows.size() == bytes.size());
     FUZZ_CHECK(windows1252::encode(windows) == bytes);
     const QByteArray windowsUtf8 = windows.toUtf8();
-    FUZZ_CHECK(decodedInPieces(bytes, DocumentDecoder::Charset::Windows1252, pieceSize) ==
-               windowsUtf8);
+    FUZZ_CHECK(decodedInPieces(bytes, DocumentDecoder::Charset::Windows1252,
+                               DocumentDecoder::FinalLineBreak::Keep, pieceSize) == windowsUtf8);
+    decodedInPieces(bytes, DocumentDecoder::Charset::Windows1252,
+                    DocumentDecoder::FinalLineBreak::Drop, pieceSize);
+    decodedInPieces(bytes, DocumentDecoder::Charset::Utf8, DocumentDecoder::FinalLineBreak::Drop,
+                    pieceSize);
 
     const QByteArray loaded = utf8forms::loadFormUtf8(bytes);
-    FUZZ_CHECK(decodedInPieces(bytes, DocumentDecoder::Charset::Utf8, pieceSize) == loaded);
+    FUZZ_CHECK(decodedInPieces(bytes, DocumentDecoder::Charset::Utf8,
+                               DocumentDecoder::FinalLineBreak::Keep, pieceSize) == loaded);
     FUZZ_CHECK(utf8ToText(loaded).toUtf8() == loaded); // well-formed UTF-8
     const QString text = utf8forms::loadForm(bytes);
     FUZZ_CHECK(utf8forms::saveForm(text) == loaded);

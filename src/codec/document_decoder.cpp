@@ -3,6 +3,7 @@
 #include "codec/utf8_text.h"
 #include "codec/windows1252.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -124,55 +125,88 @@ template <typename Sink> void windows1252Form(const Byte* p, const Byte* stop, S
     }
 }
 
-bool onlyBlanks(const QByteArray& bytes) {
-    for (const char b : bytes) {
-        if (b != ' ')
-            return false;
-    }
-    return true;
+// The bytes at the end that wait for more: a character may begin in the last three, and
+// they hold the final line break (at most CR CR LF) if the bytes end there.
+constexpr qsizetype waitingBytes = 3;
+
+const char byteOrderMark[] = "\xEF\xBB\xBF";
+
+qsizetype finalLineBreakLength(QByteArrayView bytes) {
+    qsizetype length = bytes.endsWith("\r\n") ? 2 : 0;
+    if (bytes.first(bytes.size() - length).endsWith('\r'))
+        ++length;
+    return length;
 }
 
 } // namespace
 
-DocumentDecoder::DocumentDecoder(const QByteArray& bytes, Charset charset)
-    : bytes_(bytes), charset_(charset), unchanged_(charset == Charset::Utf8 && onlyBlanks(bytes)),
-      position_(0) {
+DocumentDecoder::DocumentDecoder(Charset charset, FinalLineBreak finalBreak)
+    : charset_(charset), finalBreak_(finalBreak) {}
+
+template <typename Sink>
+void DocumentDecoder::convert(QByteArrayView piece, bool last, Sink& sink) {
+    pending_.append(piece);
+    qsizetype size = pending_.size();
+    if (last && finalBreak_ == FinalLineBreak::Drop)
+        size -= finalLineBreakLength(QByteArrayView(pending_));
+    const auto* begin = reinterpret_cast<const Byte*>(pending_.constData());
+    const Byte* from = begin;
+    const Byte* end = begin + size;
     // The UTF-8 form drops a byte order mark at the very start only.
-    if (charset_ == Charset::Utf8 && !unchanged_ && bytes_.startsWith("\xEF\xBB\xBF"))
-        position_ = 3;
+    if (atStart_ && charset_ == Charset::Utf8) {
+        if (size < 3 && !last)
+            return;
+        if (QByteArrayView(pending_).first(size).startsWith(byteOrderMark))
+            from += 3;
+    }
+    atStart_ = false;
+    const Byte* stop = last ? end : std::max(from, end - waitingBytes);
+    if (charset_ == Charset::Utf8)
+        from = loadForm(from, stop, end, sink);
+    else {
+        windows1252Form(from, stop, sink);
+        from = stop;
+    }
+    pending_.remove(0, from - begin);
+    if (last)
+        pending_.clear();
 }
 
-qsizetype DocumentDecoder::outputLength() const {
-    const auto* begin = reinterpret_cast<const Byte*>(bytes_.constData());
-    const auto* end = begin + bytes_.size();
+QByteArray DocumentDecoder::next(QByteArrayView piece) {
+    // A byte becomes at most three.
+    QByteArray out(3 * (pending_.size() + piece.size()), Qt::Uninitialized);
+    WritingSink writer{out.data()};
+    convert(piece, false, writer);
+    out.truncate(writer.out - out.constData());
+    return out;
+}
+
+QByteArray DocumentDecoder::finish() {
+    QByteArray out(3 * pending_.size(), Qt::Uninitialized);
+    WritingSink writer{out.data()};
+    convert({}, true, writer);
+    out.truncate(writer.out - out.constData());
+    return out;
+}
+
+qsizetype DocumentDecoder::lengthOfNext(QByteArrayView piece) {
     CountingSink counter;
-    if (unchanged_)
-        return bytes_.size();
-    if (charset_ == Charset::Utf8)
-        loadForm(begin + position_, end, end, counter);
-    else
-        windows1252Form(begin + position_, end, counter);
+    convert(piece, false, counter);
     return counter.size;
 }
 
-QByteArray DocumentDecoder::next(qsizetype chunkSize) {
-    const auto* begin = reinterpret_cast<const Byte*>(bytes_.constData());
-    const auto* end = begin + bytes_.size();
-    const Byte* from = begin + position_;
-    const Byte* stop = from + std::min<qsizetype>(chunkSize, end - from);
-    if (unchanged_) {
-        position_ = stop - begin;
-        return QByteArray(reinterpret_cast<const char*>(from), stop - from);
-    }
-    // A byte becomes at most three; a sequence that starts before stop may end after it.
-    QByteArray out(3 * (stop - from) + 4, Qt::Uninitialized);
+qsizetype DocumentDecoder::lengthOfFinish() {
+    CountingSink counter;
+    convert({}, true, counter);
+    return counter.size;
+}
+
+QByteArray DocumentDecoder::whole(QByteArrayView bytes, Charset charset,
+                                  FinalLineBreak finalBreak) {
+    DocumentDecoder decoder(charset, finalBreak);
+    QByteArray out(3 * bytes.size(), Qt::Uninitialized);
     WritingSink writer{out.data()};
-    if (charset_ == Charset::Utf8)
-        position_ = loadForm(from, stop, end, writer) - begin;
-    else {
-        windows1252Form(from, stop, writer);
-        position_ = stop - begin;
-    }
+    decoder.convert(bytes, true, writer);
     out.truncate(writer.out - out.constData());
     return out;
 }

@@ -37,8 +37,7 @@ QByteArray saveForm(const QString& text) {
 }
 
 QByteArray loadFormUtf8(const QByteArray& bytes) {
-    DocumentDecoder decoder(bytes, DocumentDecoder::Charset::Utf8);
-    return decoder.next(bytes.size());
+    return DocumentDecoder::whole(bytes, DocumentDecoder::Charset::Utf8);
 }
 
 QString loadForm(const QByteArray& bytes) {

@@ -29,20 +29,8 @@ const QString filterT = QStringLiteral(
     "Text-Dateien (*.txt)|*.txt|HTML-Dateien (*.htm;*.html)|*.htm;*.html|CSS-Dateien (*.css)|*.css|"
     "JS-Dateien (*.js)|*.js|XML-Dateien (*.xml)|*.xml|Alle Dateien (*.*)|*.*");
 
-// Loading removes the CR LF that saving added, then a final lone CR. Both forms keep
-// ASCII bytes as they are, so this can happen before the conversion.
-void removeFinalLineBreak(QByteArray& bytes) {
-    if (bytes.endsWith("\r\n"))
-        bytes.chop(2);
-    if (bytes.endsWith('\r'))
-        bytes.chop(1);
-}
-
 const QString longLineNotice =
     QStringLiteral("Zeilenumbruch für dieses Dokument ausgeschaltet: eine Zeile ist zu lang");
-
-// Large documents go to the editor in pieces of this size.
-constexpr qsizetype loadPiece = 1 << 20;
 
 // A file dialog of the document commands, starting in the current folder.
 FileDialogRequest documentDialog(const QString& title, const QString& filter, int filterIndex,
@@ -154,6 +142,13 @@ bool DocumentFiles::saveChangesFirst(const QString& title, const QString& questi
 void DocumentFiles::Men_Neu() {
     if (!saveChangesFirst(QStringLiteral("Neu")))
         return;
+    startUntitled();
+    if (c_.frame.previewInFront())
+        c_.frame.showEditorTab();
+    c_.editor.setFocus();
+}
+
+void DocumentFiles::startUntitled() {
     stamp_ = {};
     c_.editor.setWholeText(QString());
     c_.frame.setCaption(untitledCaption);
@@ -163,9 +158,6 @@ void DocumentFiles::Men_Neu() {
     c_.global.Dateipfad = withTrailingSeparator(current) + QStringLiteral("noname.htm");
     c_.editor.setSyntaxForPath(c_.global.Dateipfad);
     c_.global.setModified(false);
-    if (c_.frame.previewInFront())
-        c_.frame.showEditorTab();
-    c_.editor.setFocus();
 }
 
 void DocumentFiles::Men_Oeffnen() {
@@ -185,28 +177,68 @@ void DocumentFiles::Men_Oeffnen() {
     c_.editor.setFocus();
 }
 
-void DocumentFiles::showText(QByteArray bytes) {
-    const qint64 size = bytes.size();
-    removeFinalLineBreak(bytes);
-    DocumentDecoder decoder(bytes, utf8() ? DocumentDecoder::Charset::Utf8
-                                          : DocumentDecoder::Charset::Windows1252);
-    c_.editor.setWholeTextUtf8(decoder.outputLength(), [&decoder] {
-        return decoder.atEnd() ? QByteArray() : decoder.next(loadPiece);
+DocumentDecoder DocumentFiles::loadDecoder() const {
+    return DocumentDecoder(utf8() ? DocumentDecoder::Charset::Utf8
+                                  : DocumentDecoder::Charset::Windows1252,
+                           DocumentDecoder::FinalLineBreak::Drop);
+}
+
+std::optional<Failure> DocumentFiles::countText(const QString& path, qsizetype& length) const {
+    FileReader reader;
+    if (auto failure = reader.open(path))
+        return failure;
+    DocumentDecoder counter = loadDecoder();
+    length = 0;
+    for (QByteArray piece = reader.next(); !piece.isEmpty(); piece = reader.next())
+        length += counter.lengthOfNext(piece);
+    if (reader.failure())
+        return reader.failure();
+    length += counter.lengthOfFinish();
+    if (length >= largestReadableFile)
+        return fileTooLarge();
+    return std::nullopt;
+}
+
+std::optional<Failure> DocumentFiles::readText(const QString& path, qsizetype length) {
+    FileReader reader;
+    if (auto failure = reader.open(path))
+        return failure;
+    DocumentDecoder decoder = loadDecoder();
+    bool finished = false;
+    c_.editor.setWholeTextUtf8(length, [&]() -> QByteArray {
+        while (!finished) {
+            const QByteArray piece = reader.next();
+            if (piece.isEmpty()) {
+                finished = true;
+                return reader.failure() ? QByteArray() : decoder.finish();
+            }
+            if (QByteArray text = decoder.next(piece); !text.isEmpty())
+                return text;
+        }
+        return QByteArray();
     });
-    c_.frame.setBytePanel(byteText(size, c_.clock.locale()));
+    if (reader.failure())
+        return reader.failure();
+    stamp_ = reader.stamp();
+    c_.frame.setBytePanel(byteText(stamp_.size, c_.clock.locale()));
+    return std::nullopt;
 }
 
 bool DocumentFiles::loadDocument(const QString& path, const QString& caption,
                                  const QString& folderPanel) {
     BusyPointer busy(c_.host);
-    QByteArray bytes;
-    if (const auto failure = readFileWhole(path, bytes)) {
+    qsizetype length = 0;
+    if (const auto failure = countText(path, length)) {
         showStandardError(c_.host, *failure);
         return false;
     }
     c_.editor.setSyntaxForPath(path);
-    stamp_ = stampOf(path, bytes);
-    showText(std::move(bytes));
+    if (const auto failure = readText(path, length)) {
+        // The editor holds part of the file: it must not be taken for the document.
+        showStandardError(c_.host, *failure);
+        startUntitled();
+        return false;
+    }
     c_.frame.setCaption(caption);
     c_.frame.setFolderPanel(c_.editor.wrapRefused() ? longLineNotice : folderPanel);
     c_.global.Dateipfad = path;

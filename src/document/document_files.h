@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/document_decoder.h"
 #include "editor/command_context.h"
 #include "platform/failure.h"
 #include "platform/file_io.h"
@@ -49,8 +50,15 @@ private:
     // The caption, the "Byte" panel and the modified flag after a save to `Dateipfad`.
     void showSaved(qint64 size);
     bool emptySaveConfirmed();
-    // Loads the file's bytes into the editor, less the line break that saving added.
-    void showText(QByteArray bytes);
+    // The empty, untitled document in the current folder.
+    void startUntitled();
+    // Loading leaves out the line break that saving added.
+    DocumentDecoder loadDecoder() const;
+    // The length of the file's text as loaded, counted in a first reading, so that the
+    // editor takes the text in without growing (a large file is never held whole).
+    std::optional<Failure> countText(const QString& path, qsizetype& length) const;
+    // Reads the file into the editor; its stamp and the "Byte" panel follow.
+    std::optional<Failure> readText(const QString& path, qsizetype length);
     // Reads the file into the editor and makes it the document; on failure shows the
     // standard error message and leaves everything as it was.
     bool loadDocument(const QString& path, const QString& caption, const QString& folderPanel);

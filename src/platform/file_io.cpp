@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -18,9 +19,33 @@ std::optional<Failure> unreadableKind(const QFileInfo& info) {
         return Failure{FailureCode::PathFileAccessError,
                        QStringLiteral("Die Datei ist keine gewöhnliche Datei")};
     if (info.size() > largestReadableFile)
-        return Failure{FailureCode::OutOfMemory,
-                       QStringLiteral("Die Datei ist zu groß für den Editor")};
+        return fileTooLarge();
     return std::nullopt;
+}
+
+std::optional<Failure> openForReading(QFile& file, const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists()) {
+        if (auto failure = unreadableKind(info))
+            return failure;
+    }
+    file.setFileName(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(path))
+            return failureWithCode(info.absoluteDir().exists() ? FailureCode::FileNotFound
+                                                               : FailureCode::PathNotFound);
+        return failureFromFile(file, errno);
+    }
+    return std::nullopt;
+}
+
+// The hash of bytes as FileReader makes it, piece by piece.
+size_t hashInPieces(QByteArrayView bytes) {
+    size_t hash = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += filePiece)
+        hash = qHash(bytes.sliced(at, std::min<qsizetype>(filePiece, bytes.size() - at)), hash);
+    return hash;
 }
 
 // The failure of an open for writing. A temporary file that cannot be created beside a
@@ -36,24 +61,44 @@ Failure openForWritingFailure(const QString& path, const QSaveFile& file, int er
 
 } // namespace
 
+Failure fileTooLarge() {
+    return {FailureCode::OutOfMemory, QStringLiteral("Die Datei ist zu groß für den Editor")};
+}
+
 std::optional<Failure> readFileWhole(const QString& path, QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (info.exists()) {
-        if (auto failure = unreadableKind(info))
-            return failure;
-    }
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(path))
-            return failureWithCode(info.absoluteDir().exists() ? FailureCode::FileNotFound
-                                                               : FailureCode::PathNotFound);
-        return failureFromFile(file, errno);
-    }
+    QFile file;
+    if (auto failure = openForReading(file, path))
+        return failure;
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failureFromFile(file, errno);
     return std::nullopt;
+}
+
+std::optional<Failure> FileReader::open(const QString& path) {
+    return openForReading(file_, path);
+}
+
+QByteArray FileReader::next() {
+    if (failure_ || !file_.isOpen())
+        return {};
+    errno = 0;
+    QByteArray piece = file_.read(filePiece);
+    if (file_.error() != QFileDevice::NoError) {
+        failure_ = failureFromFile(file_, errno);
+        return {};
+    }
+    size_ += piece.size();
+    if (size_ > largestReadableFile) {
+        failure_ = fileTooLarge();
+        return {};
+    }
+    hash_ = qHash(QByteArrayView(piece), hash_);
+    return piece;
+}
+
+FileStamp FileReader::stamp() const {
+    return {file_.fileName(), size_, QFileInfo(file_.fileName()).lastModified(), hash_};
 }
 
 std::optional<Failure> writeFileWhole(const QString& path, const QByteArray& bytes) {
@@ -89,7 +134,7 @@ std::optional<Failure> removeFileIfExists(const QString& path) {
 
 FileStamp stampOf(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
-    return {path, info.size(), info.lastModified(), qHash(bytes)};
+    return {path, info.size(), info.lastModified(), hashInPieces(bytes)};
 }
 
 bool changedSince(const FileStamp& stamp) {
@@ -98,10 +143,15 @@ bool changedSince(const FileStamp& stamp) {
         return false;
     if (info.size() == stamp.size && info.lastModified() == stamp.modified)
         return false;
-    QByteArray bytes;
-    if (readFileWhole(stamp.path, bytes))
+    FileReader reader;
+    if (reader.open(stamp.path))
         return false;
-    return bytes.size() != stamp.size || qHash(bytes) != stamp.hash;
+    while (!reader.next().isEmpty()) {
+    }
+    if (reader.failure())
+        return false;
+    const FileStamp now = reader.stamp();
+    return now.size != stamp.size || now.hash != stamp.hash;
 }
 
 QString existingCurrentFolder() {

@@ -4,11 +4,15 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 #include <optional>
 
 // The largest file read whole: the editor holds at most 2 GB.
 inline constexpr qint64 largestReadableFile = 0x7fffffff;
+
+// The failure of a file larger than the editor can hold.
+Failure fileTooLarge();
 
 // Reads a regular file's bytes whole; other kinds of file and files larger than
 // largestReadableFile are refused before reading.
@@ -28,6 +32,28 @@ struct FileStamp {
     qint64 size = -1;
     QDateTime modified;
     size_t hash = 0;
+};
+
+// Files are read and their stamps hashed in pieces of this size.
+inline constexpr qint64 filePiece = 1 << 20;
+
+// A regular file read piece by piece, so that a large file is never held whole. Kinds
+// of file that readFileWhole refuses are refused by open.
+class FileReader {
+public:
+    std::optional<Failure> open(const QString& path);
+    // The next piece: filePiece bytes, fewer at the end; empty at the end and after a
+    // failure, which failure() then tells.
+    QByteArray next();
+    const std::optional<Failure>& failure() const { return failure_; }
+    // The stamp of the bytes read so far.
+    FileStamp stamp() const;
+
+private:
+    QFile file_;
+    qint64 size_ = 0;
+    size_t hash_ = 0;
+    std::optional<Failure> failure_;
 };
 // The stamp of a file just read or written with these bytes.
 FileStamp stampOf(const QString& path, const QByteArray& bytes);

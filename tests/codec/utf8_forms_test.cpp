@@ -3,6 +3,7 @@
 #include "codec/windows1252.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(Utf8Forms, SaveFormIsPlainUtf8WithoutByteOrderMark) {
@@ -126,23 +127,76 @@ TEST(Utf8Forms, RandomBytesLoadSafelyAndRoundTrip) {
     }
 }
 
+namespace {
+
+using Charset = DocumentDecoder::Charset;
+using FinalLineBreak = DocumentDecoder::FinalLineBreak;
+
+struct Decoded {
+    QByteArray text;
+    qsizetype counted = 0;
+};
+
+// The bytes handed over in pieces of the given size, converted and counted.
+Decoded inPieces(const QByteArray& bytes, qsizetype piece, Charset charset,
+                 FinalLineBreak finalBreak) {
+    DocumentDecoder decoder(charset, finalBreak);
+    DocumentDecoder counter(charset, finalBreak);
+    Decoded decoded;
+    for (qsizetype at = 0; at < bytes.size(); at += piece) {
+        decoded.text += decoder.next(
+            QByteArrayView(bytes).sliced(at).first(std::min(piece, bytes.size() - at)));
+        decoded.counted += counter.lengthOfNext(
+            QByteArrayView(bytes).sliced(at).first(std::min(piece, bytes.size() - at)));
+    }
+    decoded.text += decoder.finish();
+    decoded.counted += counter.lengthOfFinish();
+    return decoded;
+}
+
+} // namespace
+
 TEST(DocumentDecoder, PiecesOfAnySizeGiveTheWholeText) {
     const QByteArray bytes("\xEF\xBB\xBF"
                            "a\xC3\xA4\xE2\x82\xAC\xC2\xA0"
                            "b\xFC\xF0\x9F\x98\x80\xC3"
-                           "\r\n\xC2\xAD\xE2\x82");
-    for (const auto charset :
-         {DocumentDecoder::Charset::Utf8, DocumentDecoder::Charset::Windows1252}) {
-        const QByteArray whole = DocumentDecoder(bytes, charset).next(bytes.size());
-        for (qsizetype piece = 1; piece <= 8; ++piece) {
-            DocumentDecoder decoder(bytes, charset);
-            EXPECT_EQ(decoder.outputLength(), whole.size());
-            QByteArray joined;
-            while (!decoder.atEnd())
-                joined += decoder.next(piece);
-            EXPECT_EQ(joined, whole) << piece;
+                           "\r\n\xC2\xAD\xE2\x82\r\n");
+    for (const auto charset : {Charset::Utf8, Charset::Windows1252}) {
+        for (const auto finalBreak : {FinalLineBreak::Keep, FinalLineBreak::Drop}) {
+            const QByteArray whole = DocumentDecoder::whole(bytes, charset, finalBreak);
+            for (qsizetype piece = 1; piece <= 8; ++piece) {
+                const Decoded decoded = inPieces(bytes, piece, charset, finalBreak);
+                EXPECT_EQ(decoded.text, whole) << piece;
+                EXPECT_EQ(decoded.counted, whole.size()) << piece;
+            }
         }
     }
-    EXPECT_EQ(DocumentDecoder(bytes, DocumentDecoder::Charset::Windows1252).next(bytes.size()),
+    EXPECT_EQ(DocumentDecoder::whole(bytes, Charset::Windows1252),
               windows1252::decode(bytes).toUtf8());
+}
+
+TEST(DocumentDecoder, OnlyTheLineBreakAtTheVeryEndIsDropped) {
+    const struct {
+        QByteArray bytes;
+        QByteArray text;
+    } cases[] = {
+        {"a\r\n", "a"},
+        {"a\r", "a"},
+        {"a\r\r\n", "a"},
+        {"a\n", "a\n"},
+        {"a\r\n\r\n", "a\r\n"},
+        {"\r\na", "\r\na"},
+        {"\r\n", ""},
+        {"\xEF\xBB\xBF\r\n", ""},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB", "\xC3\xAF\xC2\xBB"},
+        {"a\xE2\x82\xAC\r\n", "a\xE2\x82\xAC"},
+        {"a\xE2\x82\r\n", "a\xC3\xA2\xE2\x80\x9A"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        for (qsizetype piece = 1; piece <= 4; ++piece)
+            EXPECT_EQ(inPieces(c.bytes, piece, Charset::Utf8, FinalLineBreak::Drop).text, c.text)
+                << c.bytes.toHex().constData() << " in pieces of " << piece;
+    }
 }

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -477,4 +478,29 @@ TEST_F(DocumentFilesTest, ALineTooLongToWrapOpensUnwrappedWithANotice) {
     EXPECT_EQ(editor().wrapMode(), QsciScintilla::WrapWord);
     EXPECT_EQ(window->statusPanels().text(QStringLiteral("Pfad")),
               QLatin1Char(' ') + QDir::toNativeSeparators(QFileInfo(workPath("kurz.htm")).path()));
+}
+
+// A file of several read pieces, with characters across the pieces' borders, loads as a
+// whole; its stamp is that of the whole file, so a save after a mere touch asks nothing.
+TEST_F(DocumentFilesTest, AFileReadInPiecesLoadsWhole) {
+    for (const bool utf8 : {false, true}) {
+        setUtf8(utf8);
+        const QByteArray umlaut = utf8 ? QByteArray("\xC3\xA4") : QByteArray("\xE4");
+        QByteArray bytes(filePiece - 1, 'x');
+        bytes += umlaut + QByteArray(filePiece, 'y') + "\r" + QByteArray(filePiece, 'z') + umlaut +
+                 "\r\n";
+        const QString file = workPath("gross.htm");
+        writeBytes(file, bytes);
+        open(file);
+        EXPECT_EQ(editor().wholeText(), QString(filePiece - 1, u'x') + u'ä' +
+                                            QString(filePiece, u'y') + u'\r' +
+                                            QString(filePiece, u'z') + u'ä');
+        EXPECT_EQ(bytePanel().remove(QRegularExpression(QStringLiteral("[^0-9]"))),
+                  QString::number(bytes.size()));
+        laterModificationTime(file);
+        editor().setWholeText(QStringLiteral("neu"));
+        window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(readBytes(file), QByteArray("neu\r\n"));
+    }
 }
