@@ -123,21 +123,32 @@ void openFigures(const QString& program, const QString& path, qsizetype bytes) {
                 static_cast<long long>(bytes / megabyte), median(times), median(peaks));
 }
 
+// The time until the editor has coloured the whole text, handling events meanwhile.
+double colouredMs(EditorControl& editor) {
+    QElapsedTimer timer;
+    timer.start();
+    while (editor.SendScintilla(QsciScintilla::SCI_GETENDSTYLED) <
+           editor.SendScintilla(QsciScintilla::SCI_GETLENGTH))
+        QApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 void largeDocument(const QString& path) {
     Window w;
     w.open(path);
     EditorControl& editor = w.window->editor();
+    std::printf("100 MB: coloured to the end while idle after opening: %8.1f ms\n",
+                colouredMs(editor));
     std::printf("100 MB: key at the start (median of 7):          %8.1f ms\n", typingMs(editor));
-    std::printf("100 MB: undo of a key at the start:              %8.1f ms\n",
-                keyMs(editor, Qt::Key_Z, Qt::ControlModifier, QString()));
-    QElapsedTimer coloured;
-    coloured.start();
+    const double key = keyMs(editor, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    std::printf("100 MB: key at the start, then coloured to the end: %8.1f ms + %8.1f ms\n", key,
+                colouredMs(editor));
+    const double undo = keyMs(editor, Qt::Key_Z, Qt::ControlModifier, QString());
+    std::printf("100 MB: undo of the keys at the start:           %8.1f ms + %8.1f ms coloured\n",
+                undo, colouredMs(editor));
     const double shown = keyMs(editor, Qt::Key_End, Qt::ControlModifier, QString());
-    while (editor.SendScintilla(QsciScintilla::SCI_GETENDSTYLED) <
-           editor.SendScintilla(QsciScintilla::SCI_GETLENGTH))
-        QApplication::processEvents();
-    std::printf("100 MB: Ctrl+End: shown %8.1f ms, coloured %8.1f ms\n", shown,
-                double(coloured.nsecsElapsed()) / 1e6);
+    std::printf("100 MB: Ctrl+End: shown %8.1f ms, then coloured %8.1f ms\n", shown,
+                colouredMs(editor));
     std::printf("100 MB: key at the end (median of 7):            %8.1f ms\n", typingMs(editor));
     std::printf("100 MB: undo of a key at the end:                %8.1f ms\n",
                 keyMs(editor, Qt::Key_Z, Qt::ControlModifier, QString()));

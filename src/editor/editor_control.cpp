@@ -75,7 +75,7 @@ QAccessibleInterface* plainAccessible(const QString& className, QObject* object)
 } // namespace
 
 EditorControl::EditorControl(QWidget* parent)
-    : QsciScintilla(parent), font_(QStringLiteral("Courier New"), 9) {
+    : QsciScintilla(parent), styler_(*this), font_(QStringLiteral("Courier New"), 9) {
     setObjectName(QStringLiteral("Text1"));
     setAccessibleName(QStringLiteral("Editor"));
     setUtf8(true);
@@ -91,7 +91,7 @@ EditorControl::EditorControl(QWidget* parent)
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     setTabWidth(8);
     // A jump far into a large document shows the text at once; the colouring up to it
-    // follows in the background.
+    // follows while idle, as does the colouring of the rest (styler_).
     SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
     clearClashingKeys();
     applyFont();
@@ -192,6 +192,7 @@ void EditorControl::setWholeTextUtf8(qsizetype totalBytes,
     SendScintilla(SCI_GOTOPOS, 0L);
     updateLineNumberWidth();
     applyWrap();
+    styler_.restart();
     emit changed();
 }
 
@@ -408,6 +409,7 @@ void EditorControl::setSyntaxForPath(const QString& path) {
     setLexer(createSyntaxLexer(path, this));
     delete previous;
     applyFont();
+    styler_.restart();
 }
 
 int EditorControl::shiftStateOf(Qt::KeyboardModifiers modifiers) {

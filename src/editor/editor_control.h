@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/background_styler.h"
+
 #include <QAccessible>
 #include <QString>
 #include <QTimer>
@@ -109,6 +111,7 @@ private:
         qsizetype offset = 0;
     };
     mutable Conversion lastConversion_;
+    BackgroundStyler styler_;
     QFont font_;
     int rightMargin_ = NoWrapMargin;
     bool wrapRefused_ = false;
