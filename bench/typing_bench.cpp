@@ -139,6 +139,8 @@ void largeDocument(const QString& path) {
     EditorControl& editor = w.window->editor();
     std::printf("100 MB: coloured to the end while idle after opening: %8.1f ms\n",
                 colouredMs(editor));
+    std::printf("100 MB: first key at the start:                  %8.1f ms\n",
+                keyMs(editor, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
     std::printf("100 MB: key at the start (median of 7):          %8.1f ms\n", typingMs(editor));
     const double key = keyMs(editor, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     std::printf("100 MB: key at the start, then coloured to the end: %8.1f ms + %8.1f ms\n", key,

@@ -177,11 +177,13 @@ void EditorControl::setWholeText(const QString& text) {
 void EditorControl::setWholeTextUtf8(qsizetype totalBytes,
                                      const std::function<QByteArray()>& nextPiece) {
     // A new text starts a new undo history: collecting the old one would copy it all.
-    // The buffer is sized once, and the per-change notifications (each of which
-    // copies the inserted text) are held back until the text is in.
+    // The buffer is sized once, with room for the first edits: without it, the first key
+    // would copy the whole text into a larger buffer. The per-change notifications (each
+    // of which copies the inserted text) are held back until the text is in.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(totalBytes + 1));
+    const qsizetype editingRoom = std::min<qsizetype>(totalBytes / 16, 1 << 20);
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(totalBytes + editingRoom + 1));
     const long eventMask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0L);
     for (QByteArray piece = nextPiece(); !piece.isEmpty(); piece = nextPiece())
