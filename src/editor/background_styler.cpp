@@ -6,7 +6,7 @@
 namespace {
 
 // A key typed while a slice is coloured waits for it at most this long.
-constexpr qint64 sliceMilliseconds = 15;
+constexpr qint64 sliceMilliseconds = 25;
 constexpr long smallestSlice = 1 << 12;
 constexpr long firstSlice = 1 << 16;
 
