@@ -100,27 +100,39 @@ struct Window {
 };
 
 // In a fresh process: open the file and report the time and the peak memory.
+// In a fresh process: open the file, then save it under another name; the time and the
+// peak memory of each.
 int openChild(const QString& path) {
     Window w;
-    const double ms = w.open(path);
-    std::printf("%.1f %.1f\n", ms, peakMiB());
+    const double openMs = w.open(path);
+    const double openPeak = peakMiB();
+    resetPeak();
+    const QString copy = path + QStringLiteral(".saved");
+    w.window->global().Dateipfad = copy;
+    QElapsedTimer timer;
+    timer.start();
+    w.window->documentFiles().Datei_speichern();
+    const double saveMs = double(timer.nsecsElapsed()) / 1e6;
+    std::printf("%.1f %.1f %.1f %.1f\n", openMs, openPeak, saveMs, peakMiB());
+    QFile::remove(copy);
     w.close();
     return 0;
 }
 
 void openFigures(const QString& program, const QString& path, qsizetype bytes) {
-    std::vector<double> times;
-    std::vector<double> peaks;
+    std::vector<double> figures[4];
     for (int i = 0; i < 3; ++i) {
         QProcess child;
         child.start(program, {QStringLiteral("open"), path});
         child.waitForFinished(300000);
-        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-        times.push_back(figures.value(0).toDouble());
-        peaks.push_back(figures.value(1).toDouble());
+        const QList<QByteArray> printed = child.readAllStandardOutput().trimmed().split(' ');
+        for (int f = 0; f < 4; ++f)
+            figures[f].push_back(printed.value(f).toDouble());
     }
     std::printf("open %3lld MB (fresh process, median of 3):     %8.1f ms, peak %6.1f MiB\n",
-                static_cast<long long>(bytes / megabyte), median(times), median(peaks));
+                static_cast<long long>(bytes / megabyte), median(figures[0]), median(figures[1]));
+    std::printf("then save it:                                 %8.1f ms, peak %6.1f MiB\n",
+                median(figures[2]), median(figures[3]));
 }
 
 // The time until the editor has coloured the whole text, handling events meanwhile.

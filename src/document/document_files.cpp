@@ -3,6 +3,7 @@
 #include "codec/blanks.h"
 #include "codec/document_decoder.h"
 #include "codec/utf8_forms.h"
+#include "codec/utf8_text.h"
 #include "codec/windows1252.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
@@ -20,7 +21,6 @@ namespace {
 
 const QString saveQuestion =
     QStringLiteral("Text wurde geändert ohne zu speichern!\rMöchten Sie jetzt speichern?");
-const QString crlf = QStringLiteral("\r\n");
 
 const QString filterH = QStringLiteral(
     "HTML-Dateien (*.htm;*.html)|*.htm;*.html|CSS-Dateien (*.css)|*.css|JS-Dateien (*.js)|*.js|"
@@ -61,8 +61,8 @@ bool DocumentFiles::utf8() const {
     return c_.frame.isChecked(Switch::Men_UTF8);
 }
 
-QByteArray DocumentFiles::documentBytes() const {
-    const QString text = c_.editor.wholeText() + crlf;
+QByteArray DocumentFiles::savedForm(QByteArrayView piece) const {
+    const QString text = utf8ToText(piece);
     return utf8() ? utf8forms::saveForm(text) : windows1252::encode(text);
 }
 
@@ -71,18 +71,31 @@ QString DocumentFiles::textOf(const QByteArray& bytes) const {
 }
 
 std::optional<qint64> DocumentFiles::writeDocument(const QString& path) {
-    const QByteArray bytes = documentBytes();
     std::optional<Failure> failure;
+    FileStamp written;
     {
         BusyPointer busy(c_.host);
-        failure = writeFileWhole(path, bytes);
+        // The text goes out in pieces and then the line break, never converted whole.
+        qsizetype at = 0;
+        bool ended = false;
+        failure = writeFileInPieces(
+            path,
+            [&]() -> QByteArray {
+                if (const QByteArrayView piece = c_.editor.utf8Piece(at, filePiece);
+                    !piece.isEmpty()) {
+                    at += piece.size();
+                    return savedForm(piece);
+                }
+                return std::exchange(ended, true) ? QByteArray() : QByteArray("\r\n");
+            },
+            written);
     }
     if (failure) {
         showStandardError(c_.host, *failure);
         return std::nullopt;
     }
-    stamp_ = stampOf(path, bytes);
-    return bytes.size();
+    stamp_ = written;
+    return written.size;
 }
 
 bool DocumentFiles::overwriteConfirmed() {

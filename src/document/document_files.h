@@ -38,8 +38,8 @@ public:
 
 private:
     bool utf8() const;
-    // The bytes of the document as saved.
-    QByteArray documentBytes() const;
+    // Part of the editor's text in the form it is saved in.
+    QByteArray savedForm(QByteArrayView piece) const;
     QString textOf(const QByteArray& bytes) const;
     // Writes the document under the busy pointer and remembers what the file holds;
     // the size written, or nothing after a failure, which is shown.

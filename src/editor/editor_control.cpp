@@ -333,6 +333,16 @@ void EditorControl::updateLineNumberWidth() {
     setMarginWidth(0, QString(digits + 1, QLatin1Char('0')));
 }
 
+QByteArrayView EditorControl::utf8Piece(qsizetype from, qsizetype maxBytes) const {
+    const auto [data, size] = documentBytes();
+    if (from >= size)
+        return {};
+    qsizetype end = std::min(size, from + maxBytes);
+    while (end > from + 1 && end < size && (static_cast<unsigned char>(data[end]) & 0xC0) == 0x80)
+        --end;
+    return QByteArrayView(data + from, end - from);
+}
+
 // The document's bytes in one piece, without copying them.
 std::pair<const char*, qsizetype> EditorControl::documentBytes() const {
     const auto* data = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));

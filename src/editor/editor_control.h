@@ -36,6 +36,9 @@ public:
     // The same from UTF-8 bytes handed over in pieces (large documents): totalBytes is
     // the length of all pieces; nextPiece returns an empty array at the end.
     void setWholeTextUtf8(qsizetype totalBytes, const std::function<QByteArray()>& nextPiece);
+    // The text's UTF-8 bytes from the byte position from on, at most maxBytes of them and
+    // ending where a character ends; empty at the end. Valid until the next change.
+    QByteArrayView utf8Piece(qsizetype from, qsizetype maxBytes) const;
     QString selectedText() const;
     void replaceSelection(const QString& text);
 

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -38,14 +39,6 @@ std::optional<Failure> openForReading(QFile& file, const QString& path) {
         return failureFromFile(file, errno);
     }
     return std::nullopt;
-}
-
-// The hash of bytes as FileReader makes it, piece by piece.
-size_t hashInPieces(QByteArrayView bytes) {
-    size_t hash = 0;
-    for (qsizetype at = 0; at < bytes.size(); at += filePiece)
-        hash = qHash(bytes.sliced(at, std::min<qsizetype>(filePiece, bytes.size() - at)), hash);
-    return hash;
 }
 
 // The failure of an open for writing. A temporary file that cannot be created beside a
@@ -93,15 +86,47 @@ QByteArray FileReader::next() {
         failure_ = fileTooLarge();
         return {};
     }
-    hash_ = qHash(QByteArrayView(piece), hash_);
+    hash_.add(piece);
     return piece;
 }
 
 FileStamp FileReader::stamp() const {
-    return {file_.fileName(), size_, QFileInfo(file_.fileName()).lastModified(), hash_};
+    return {file_.fileName(), size_, QFileInfo(file_.fileName()).lastModified(), hash_.value()};
+}
+
+// Chained over whole pieces of filePiece bytes and the shorter rest, however the bytes
+// arrive.
+void ContentHash::add(QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        if (partial_.isEmpty() && bytes.size() >= filePiece) {
+            hash_ = qHash(bytes.first(filePiece), hash_);
+            bytes = bytes.sliced(filePiece);
+            continue;
+        }
+        const qsizetype taken = std::min(bytes.size(), filePiece - partial_.size());
+        partial_.append(bytes.first(taken));
+        bytes = bytes.sliced(taken);
+        if (partial_.size() == filePiece) {
+            hash_ = qHash(QByteArrayView(partial_), hash_);
+            partial_.truncate(0);
+        }
+    }
+}
+
+size_t ContentHash::value() const {
+    return partial_.isEmpty() ? hash_ : qHash(QByteArrayView(partial_), hash_);
 }
 
 std::optional<Failure> writeFileWhole(const QString& path, const QByteArray& bytes) {
+    FileStamp stamp;
+    bool written = false;
+    return writeFileInPieces(
+        path, [&] { return std::exchange(written, true) ? QByteArray() : bytes; }, stamp);
+}
+
+std::optional<Failure> writeFileInPieces(const QString& path,
+                                         const std::function<QByteArray()>& nextPiece,
+                                         FileStamp& stamp) {
     QSaveFile file(path);
     // A writable file in a folder that allows no new files is written in place.
     file.setDirectWriteFallback(true);
@@ -110,8 +135,20 @@ std::optional<Failure> writeFileWhole(const QString& path, const QByteArray& byt
         return openForWritingFailure(path, file, errno);
     // The commit does not notice a failed flush of the device's own buffer, so every
     // write and the flush are checked before the file replaces the old one.
+    ContentHash hash;
+    qint64 size = 0;
+    for (QByteArray piece = nextPiece(); !piece.isEmpty(); piece = nextPiece()) {
+        errno = 0;
+        if (file.write(piece) != piece.size()) {
+            const int error = errno;
+            file.cancelWriting();
+            return failureFromFile(file, error);
+        }
+        hash.add(piece);
+        size += piece.size();
+    }
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!file.flush()) {
         const int error = errno;
         file.cancelWriting();
         return failureFromFile(file, error);
@@ -119,6 +156,7 @@ std::optional<Failure> writeFileWhole(const QString& path, const QByteArray& byt
     errno = 0;
     if (!file.commit())
         return failureFromFile(file, errno);
+    stamp = {path, size, QFileInfo(path).lastModified(), hash.value()};
     return std::nullopt;
 }
 
@@ -130,11 +168,6 @@ std::optional<Failure> removeFileIfExists(const QString& path) {
     if (!file.remove())
         return failureFromFile(file, errno);
     return std::nullopt;
-}
-
-FileStamp stampOf(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    return {path, info.size(), info.lastModified(), hashInPieces(bytes)};
 }
 
 bool changedSince(const FileStamp& stamp) {

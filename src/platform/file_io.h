@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The largest file read whole: the editor holds at most 2 GB.
@@ -17,11 +18,6 @@ Failure fileTooLarge();
 // Reads a regular file's bytes whole; other kinds of file and files larger than
 // largestReadableFile are refused before reading.
 std::optional<Failure> readFileWhole(const QString& path, QByteArray& bytes);
-
-// Writes the bytes whole through a temporary file that replaces the old file only
-// once everything is written and flushed, so a failed write leaves the old file as it
-// was. A writable file in a folder that allows no new files is written in place.
-std::optional<Failure> writeFileWhole(const QString& path, const QByteArray& bytes);
 
 // Deletes the file if it exists; a failure is reported.
 std::optional<Failure> removeFileIfExists(const QString& path);
@@ -36,6 +32,27 @@ struct FileStamp {
 
 // Files are read and their stamps hashed in pieces of this size.
 inline constexpr qint64 filePiece = 1 << 20;
+
+// The hash of a stamp, made as the bytes pass, in whatever pieces they come.
+class ContentHash {
+public:
+    void add(QByteArrayView bytes);
+    size_t value() const;
+
+private:
+    QByteArray partial_; // the bytes after the last whole filePiece
+    size_t hash_ = 0;
+};
+
+// Writes the bytes whole through a temporary file that replaces the old file only
+// once everything is written and flushed, so a failed write leaves the old file as it
+// was. A writable file in a folder that allows no new files is written in place.
+std::optional<Failure> writeFileWhole(const QString& path, const QByteArray& bytes);
+// The same with the bytes in pieces (nextPiece returns an empty array at the end), so
+// that a large file is never held whole; after a success the stamp is that of the file.
+std::optional<Failure> writeFileInPieces(const QString& path,
+                                         const std::function<QByteArray()>& nextPiece,
+                                         FileStamp& stamp);
 
 // A regular file read piece by piece, so that a large file is never held whole. Kinds
 // of file that readFileWhole refuses are refused by open.
@@ -52,11 +69,9 @@ public:
 private:
     QFile file_;
     qint64 size_ = 0;
-    size_t hash_ = 0;
+    ContentHash hash_;
     std::optional<Failure> failure_;
 };
-// The stamp of a file just read or written with these bytes.
-FileStamp stampOf(const QString& path, const QByteArray& bytes);
 // True when another program changed the file since the stamp: its size or time differ
 // and so does its content. A file that is gone or cannot be read counts as unchanged.
 bool changedSince(const FileStamp& stamp);

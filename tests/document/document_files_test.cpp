@@ -1,4 +1,6 @@
 #include "app/status_panels.h"
+#include "codec/utf8_forms.h"
+#include "codec/windows1252.h"
 #include "document/document_files.h"
 #include "editor/editor_control.h"
 #include "file_helpers.h"
@@ -497,6 +499,27 @@ TEST_F(DocumentFilesTest, AFileReadInPiecesLoadsWhole) {
                                             QString(filePiece, u'z') + u'ä');
         EXPECT_EQ(bytePanel().remove(QRegularExpression(QStringLiteral("[^0-9]"))),
                   QString::number(bytes.size()));
+        laterModificationTime(file);
+        editor().setWholeText(QStringLiteral("neu"));
+        window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(readBytes(file), QByteArray("neu\r\n"));
+    }
+}
+
+// Saving converts the text piece by piece: characters across the pieces' borders come
+// out as if the whole text had been converted at once.
+TEST_F(DocumentFilesTest, AFileWrittenInPiecesHoldsTheWholeTextConverted) {
+    const QString text = QString(filePiece - 1, u'x') + u'ä' + QString(filePiece - 4, u'y') +
+                         QStringLiteral("😀€ŝ\r\nEnde");
+    for (const bool utf8 : {false, true}) {
+        setUtf8(utf8);
+        editor().setWholeText(text);
+        const QString file = workPath("geschrieben.htm");
+        saveAs(file);
+        const QString saved = text + QStringLiteral("\r\n");
+        EXPECT_TRUE(readBytes(file) ==
+                    (utf8 ? utf8forms::saveForm(saved) : windows1252::encode(saved)));
         laterModificationTime(file);
         editor().setWholeText(QStringLiteral("neu"));
         window->menuAction(QStringLiteral("Men_Speichern"))->trigger();

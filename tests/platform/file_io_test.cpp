@@ -65,3 +65,41 @@ TEST(FileIo, AWritableFileInAProtectedFolderIsWrittenInPlace) {
         chmod(folder.toLocal8Bit().constData(), 0755);
     }
 }
+
+// A file written in pieces of any size and read back has one stamp; another byte
+// changes it.
+TEST(FileIo, TheStampDoesNotDependOnHowTheBytesWereSplit) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("teile.htm"));
+    QByteArray bytes(2 * filePiece + 77, 'a');
+    for (qsizetype i = 0; i < bytes.size(); i += 1000)
+        bytes[i] = char('0' + i % 10);
+    for (const qsizetype piece : {qsizetype(1000), filePiece - 1, filePiece, 3 * filePiece}) {
+        qsizetype at = 0;
+        FileStamp written;
+        ASSERT_FALSE(writeFileInPieces(
+            path,
+            [&] {
+                const QByteArray next = bytes.mid(at, piece);
+                at += next.size();
+                return next;
+            },
+            written));
+        EXPECT_EQ(written.size, bytes.size());
+        FileReader reader;
+        ASSERT_FALSE(reader.open(path));
+        QByteArray read;
+        for (QByteArray next = reader.next(); !next.isEmpty(); next = reader.next())
+            read += next;
+        EXPECT_EQ(read, bytes);
+        EXPECT_EQ(reader.stamp().hash, written.hash) << piece;
+        EXPECT_FALSE(changedSince(written));
+    }
+    ContentHash changed;
+    changed.add(QByteArray(bytes).replace(filePiece + 5, 1, "b"));
+    FileReader reader;
+    ASSERT_FALSE(reader.open(path));
+    while (!reader.next().isEmpty()) {
+    }
+    EXPECT_NE(changed.value(), reader.stamp().hash);
+}
