@@ -63,6 +63,24 @@ bool isReserved(int key) {
     return false;
 }
 
+// Entries of the component's width cache: its default, and the number kept while the
+// text is word styled (a few megabytes at most when full).
+constexpr long defaultWidthCache = 1024;
+constexpr long wordWidthCache = 1 << 16;
+
+// The two styles of a word styled text: the same look, one for words and one for the
+// runs between them.
+constexpr char wordStyle = 0;
+constexpr char gapStyle = 1;
+
+// Letters, digits, '_' and every byte of a non-ASCII character make up words.
+bool isWordByte(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    const auto lower = static_cast<unsigned char>(value | 0x20);
+    return value >= 0x80 || value == '_' || (value >= '0' && value <= '9') ||
+           (lower >= 'a' && lower <= 'z');
+}
+
 // While no screen reader listens, the editor is described by its name and role alone:
 // the component's full description counts the characters from the text's start to the
 // caret on every repaint.
@@ -115,6 +133,10 @@ void EditorControl::watchChanges() {
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type) {
         if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
             emit changed();
+    });
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int end) {
+        if (wordStyled_)
+            styleWords(end);
     });
     connect(this, &EditorControl::changed, this, [this] {
         lastConversion_ = {};
@@ -181,12 +203,18 @@ void EditorControl::setWholeTextUtf8(qsizetype totalBytes,
     // copies the inserted text) are held back until the text is in.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
+    // Wrapping waits until the text is known to have no line too long for it.
+    setWrapMode(QsciScintilla::WrapNone);
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(totalBytes + 1));
     const long eventMask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0L);
     for (QByteArray piece = nextPiece(); !piece.isEmpty(); piece = nextPiece())
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.constData());
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(eventMask));
+    if (const bool longLine = hasLineLongerThan(longLineLimit); longLine != wordStyled_) {
+        wordStyled_ = longLine;
+        applySyntax();
+    }
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_GOTOPOS, 0L);
@@ -273,7 +301,7 @@ void EditorControl::setRightMargin(int margin) {
 }
 
 void EditorControl::applyWrap() {
-    wrapRefused_ = rightMargin_ == 0 && hasLineLongerThan(wrapLimit);
+    wrapRefused_ = rightMargin_ == 0 && hasLineLongerThan(longLineLimit);
     setWrapMode(rightMargin_ == 0 && !wrapRefused_ ? QsciScintilla::WrapWord
                                                    : QsciScintilla::WrapNone);
 }
@@ -404,10 +432,33 @@ bool EditorControl::overtype() const {
 }
 
 void EditorControl::setSyntaxForPath(const QString& path) {
-    QsciLexer* previous = lexer();
-    setLexer(createSyntaxLexer(path, this));
+    QsciLexer* previous = std::exchange(syntax_, createSyntaxLexer(path, this));
+    applySyntax();
     delete previous;
+}
+
+void EditorControl::applySyntax() {
+    setLexer(wordStyled_ ? nullptr : syntax_);
+    SendScintilla(SCI_SETPOSITIONCACHE, wordStyled_ ? wordWidthCache : defaultWidthCache);
     applyFont();
+}
+
+// The component measures each run of one style as one piece and keeps only short pieces
+// in its width cache; long runs it measures in pieces of about a hundred bytes, anew at
+// every layout. Words and the runs between them, styled apart, are short pieces that
+// repeat: each is measured once, and a layout of the whole line takes them from the cache.
+void EditorControl::styleWords(long end) {
+    const char* data = documentBytes().first;
+    long start = SendScintilla(SCI_GETENDSTYLED);
+    while (start > 0 && isWordByte(data[start - 1]) == isWordByte(data[start]))
+        --start;
+    if (end <= start)
+        return;
+    QByteArray styles(end - start, Qt::Uninitialized);
+    std::transform(data + start, data + end, styles.begin(),
+                   [](char byte) { return isWordByte(byte) ? wordStyle : gapStyle; });
+    SendScintilla(SCI_STARTSTYLING, start);
+    SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()), styles.constData());
 }
 
 int EditorControl::shiftStateOf(Qt::KeyboardModifiers modifiers) {

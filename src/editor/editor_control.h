@@ -44,11 +44,15 @@ public:
 
     int rightMargin() const { return rightMargin_; }
     // Margin 0 wraps the lines at the window's edge, unless a line is longer than
-    // wrapLimit bytes: wrapping it would take the component many seconds, so such a
+    // longLineLimit bytes: wrapping it would take the component many seconds, so such a
     // text is shown unwrapped (wrapRefused) until the next text or margin.
     void setRightMargin(int margin);
     bool wrapRefused() const { return wrapRefused_; }
-    static constexpr long wrapLimit = 1 << 20;
+    static constexpr long longLineLimit = 1 << 20;
+    // The component lays out a whole line anew after every change of it. A text with a
+    // line longer than longLineLimit bytes is therefore coloured word by word by the
+    // editor itself instead of by its kind, until the next text (see styleWords).
+    bool wordStyled() const { return wordStyled_; }
 
     QString fontName() const { return font_.family(); }
     double fontSize() const { return font_.pointSizeF(); }
@@ -93,6 +97,8 @@ private:
     std::pair<const char*, qsizetype> documentBytes() const;
     qsizetype offsetOf(long position) const;
     long positionOf(qsizetype offset) const;
+    void applySyntax();
+    void styleWords(long end);
     void applyFont();
     void clearClashingKeys();
     void updateLineNumberWidth();
@@ -110,6 +116,9 @@ private:
     };
     mutable Conversion lastConversion_;
     QFont font_;
+    // The colouring for the kind of document; set aside while the text is word styled.
+    QsciLexer* syntax_ = nullptr;
+    bool wordStyled_ = false;
     int rightMargin_ = NoWrapMargin;
     bool wrapRefused_ = false;
     int lineNumberDigits_ = 0;
