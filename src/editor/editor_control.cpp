@@ -4,6 +4,7 @@
 #include "codec/utf16_units.h"
 #include "codec/utf8_text.h"
 #include "editor/syntax_lexer.h"
+#include "editor/word_styles.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -68,19 +69,6 @@ bool isReserved(int key) {
 constexpr long defaultWidthCache = 1024;
 constexpr long wordWidthCache = 1 << 16;
 
-// The two styles of a word styled text: the same look, one for words and one for the
-// runs between them.
-constexpr char wordStyle = 0;
-constexpr char gapStyle = 1;
-
-// Letters, digits, '_' and every byte of a non-ASCII character make up words.
-bool isWordByte(char byte) {
-    const auto value = static_cast<unsigned char>(byte);
-    const auto lower = static_cast<unsigned char>(value | 0x20);
-    return value >= 0x80 || value == '_' || (value >= '0' && value <= '9') ||
-           (lower >= 'a' && lower <= 'z');
-}
-
 // While no screen reader listens, the editor is described by its name and role alone:
 // the component's full description counts the characters from the text's start to the
 // caret on every repaint.
@@ -114,6 +102,10 @@ EditorControl::EditorControl(QWidget* parent)
     clearClashingKeys();
     applyFont();
     watchChanges();
+    // After every caret move the component reports the caret's column, counted from the
+    // line's start: at the end of a line of megabytes, a walk through all of it at every
+    // key. Nothing here uses that report (cursorPositionChanged), nor brace matching.
+    disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
 }
 
 EditorControl::~EditorControl() {
@@ -130,10 +122,15 @@ void EditorControl::watchChanges() {
     lineNumberRefresh_.setSingleShot(true);
     lineNumberRefresh_.setInterval(0);
     connect(&lineNumberRefresh_, &QTimer::timeout, this, &EditorControl::updateLineNumberWidth);
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type) {
-        if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
-            emit changed();
-    });
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int length) {
+                if (type & SC_MOD_BEFOREINSERT)
+                    wordStyles_.inserted(position, length);
+                if (type & SC_MOD_BEFOREDELETE)
+                    wordStyles_.deleted(position, length);
+                if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+                    emit changed();
+            });
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int end) {
         if (wordStyled_)
             styleWords(end);
@@ -211,10 +208,14 @@ void EditorControl::setWholeTextUtf8(qsizetype totalBytes,
     for (QByteArray piece = nextPiece(); !piece.isEmpty(); piece = nextPiece())
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.constData());
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(eventMask));
+    wordStyles_.reset();
     if (const bool longLine = hasLineLongerThan(longLineLimit); longLine != wordStyled_) {
         wordStyled_ = longLine;
         applySyntax();
     }
+    // The caret's line is laid out at once: styled first, its words are measured once.
+    if (wordStyled_)
+        styleWords(SendScintilla(SCI_GETLINEENDPOSITION, 0L));
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_GOTOPOS, 0L);
@@ -438,27 +439,32 @@ void EditorControl::setSyntaxForPath(const QString& path) {
 }
 
 void EditorControl::applySyntax() {
+    wordStyles_.reset();
     setLexer(wordStyled_ ? nullptr : syntax_);
     SendScintilla(SCI_SETPOSITIONCACHE, wordStyled_ ? wordWidthCache : defaultWidthCache);
     applyFont();
 }
 
-// The component measures each run of one style as one piece and keeps only short pieces
-// in its width cache; long runs it measures in pieces of about a hundred bytes, anew at
-// every layout. Words and the runs between them, styled apart, are short pieces that
-// repeat: each is measured once, and a layout of the whole line takes them from the cache.
+// Styles the bytes up to end that never had a style, and a long insertion wherever it
+// is; shorter insertions keep the word style. All up to the end of the styled text then
+// counts as styled again, so nothing is written twice.
 void EditorControl::styleWords(long end) {
-    const char* data = documentBytes().first;
-    long start = SendScintilla(SCI_GETENDSTYLED);
-    while (start > 0 && isWordByte(data[start - 1]) == isWordByte(data[start]))
-        --start;
-    if (end <= start)
-        return;
-    QByteArray styles(end - start, Qt::Uninitialized);
-    std::transform(data + start, data + end, styles.begin(),
-                   [](char byte) { return isWordByte(byte) ? wordStyle : gapStyle; });
-    SendScintilla(SCI_STARTSTYLING, start);
-    SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()), styles.constData());
+    end = std::min(end, long(SendScintilla(SCI_GETLENGTH)));
+    const auto write = [this](long start, long stop) {
+        if (stop <= start)
+            return;
+        const QByteArray styles = wordstyles::of(documentBytes().first + start, stop - start);
+        SendScintilla(SCI_STARTSTYLING, start);
+        SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()),
+                      styles.constData());
+    };
+    const auto [pendingStart, pendingEnd] = wordStyles_.takePending();
+    write(pendingStart, pendingEnd);
+    if (end > wordStyles_.styledEnd()) {
+        write(wordStyles_.styledEnd(), end);
+        wordStyles_.setStyledEnd(end);
+    }
+    SendScintilla(SCI_STARTSTYLING, wordStyles_.styledEnd());
 }
 
 int EditorControl::shiftStateOf(Qt::KeyboardModifiers modifiers) {
@@ -491,7 +497,11 @@ void EditorControl::keyPressEvent(QKeyEvent* event) {
                          event->isAutoRepeat(), ushort(event->count()));
         QsciScintilla::keyPressEvent(&silent);
         event->setAccepted(silent.isAccepted());
-        return;
+    } else {
+        QsciScintilla::keyPressEvent(event);
     }
-    QsciScintilla::keyPressEvent(event);
+    // Asked for styles while painting, the component would first compare the whole laid
+    // out line with the text; so the text counts as styled again before that.
+    if (wordStyled_)
+        styleWords(SendScintilla(SCI_GETENDSTYLED));
 }

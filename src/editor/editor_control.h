@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/word_styles.h"
+
 #include <QAccessible>
 #include <QString>
 #include <QTimer>
@@ -119,6 +121,7 @@ private:
     // The colouring for the kind of document; set aside while the text is word styled.
     QsciLexer* syntax_ = nullptr;
     bool wordStyled_ = false;
+    wordstyles::Tracker wordStyles_;
     int rightMargin_ = NoWrapMargin;
     bool wrapRefused_ = false;
     int lineNumberDigits_ = 0;
