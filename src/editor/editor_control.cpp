@@ -65,7 +65,7 @@ bool isReserved(int key) {
 }
 
 // Entries of the component's width cache: its default, and the number kept while the
-// text is word styled (a few megabytes at most when full).
+// text is word styled (about 4 MB when full of words, 12 MB at most).
 constexpr long defaultWidthCache = 1024;
 constexpr long wordWidthCache = 1 << 16;
 
@@ -209,7 +209,7 @@ void EditorControl::setWholeTextUtf8(qsizetype totalBytes,
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.constData());
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(eventMask));
     wordStyles_.reset();
-    if (const bool longLine = hasLineLongerThan(longLineLimit); longLine != wordStyled_) {
+    if (const bool longLine = hasLineLongerThan(wordStyleLimit); longLine != wordStyled_) {
         wordStyled_ = longLine;
         applySyntax();
     }
@@ -302,7 +302,7 @@ void EditorControl::setRightMargin(int margin) {
 }
 
 void EditorControl::applyWrap() {
-    wrapRefused_ = rightMargin_ == 0 && hasLineLongerThan(longLineLimit);
+    wrapRefused_ = rightMargin_ == 0 && hasLineLongerThan(wrapLimit);
     setWrapMode(rightMargin_ == 0 && !wrapRefused_ ? QsciScintilla::WrapWord
                                                    : QsciScintilla::WrapNone);
 }
@@ -346,6 +346,9 @@ void EditorControl::applyFont() {
     }
     setFont(font_);
     SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, font_.family().toUtf8().constData());
+    // Both word styles take the look of the default style.
+    if (wordStyled_)
+        SendScintilla(SCI_STYLECLEARALL);
     setMarginsFont(font_);
     lineNumberDigits_ = 0;
     updateLineNumberWidth();
@@ -449,7 +452,8 @@ void EditorControl::applySyntax() {
 // is; shorter insertions keep the word style. All up to the end of the styled text then
 // counts as styled again, so nothing is written twice.
 void EditorControl::styleWords(long end) {
-    end = std::min(end, long(SendScintilla(SCI_GETLENGTH)));
+    const long length = SendScintilla(SCI_GETLENGTH);
+    end = std::min(end, length);
     const auto write = [this](long start, long stop) {
         if (stop <= start)
             return;
@@ -464,7 +468,7 @@ void EditorControl::styleWords(long end) {
         write(wordStyles_.styledEnd(), end);
         wordStyles_.setStyledEnd(end);
     }
-    SendScintilla(SCI_STARTSTYLING, wordStyles_.styledEnd());
+    SendScintilla(SCI_STARTSTYLING, std::min(wordStyles_.styledEnd(), length));
 }
 
 int EditorControl::shiftStateOf(Qt::KeyboardModifiers modifiers) {

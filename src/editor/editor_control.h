@@ -46,15 +46,16 @@ public:
 
     int rightMargin() const { return rightMargin_; }
     // Margin 0 wraps the lines at the window's edge, unless a line is longer than
-    // longLineLimit bytes: wrapping it would take the component many seconds, so such a
+    // wrapLimit bytes: wrapping it would take the component many seconds, so such a
     // text is shown unwrapped (wrapRefused) until the next text or margin.
     void setRightMargin(int margin);
     bool wrapRefused() const { return wrapRefused_; }
-    static constexpr long longLineLimit = 1 << 20;
+    static constexpr long wrapLimit = 1 << 20;
     // The component lays out a whole line anew after every change of it. A text with a
-    // line longer than longLineLimit bytes is therefore coloured word by word by the
+    // line longer than wordStyleLimit bytes is therefore coloured word by word by the
     // editor itself instead of by its kind, until the next text (see styleWords).
     bool wordStyled() const { return wordStyled_; }
+    static constexpr long wordStyleLimit = 1 << 19;
 
     QString fontName() const { return font_.family(); }
     double fontSize() const { return font_.pointSizeF(); }

@@ -465,7 +465,7 @@ TEST_F(DocumentFilesTest, ClosingOverAFileChangedByAnotherProgramCanStayOpen) {
 // opens unwrapped and says so in the folder panel; the next one wraps again.
 TEST_F(DocumentFilesTest, ALineTooLongToWrapOpensUnwrappedWithANotice) {
     window->menuAction(QStringLiteral("Men_Zeilenumbruch"))->trigger();
-    const QByteArray line(EditorControl::longLineLimit + 1, 'x');
+    const QByteArray line(EditorControl::wrapLimit + 1, 'x');
     writeBytes(workPath("lang.htm"), "<p>" + line + "</p>\r\n<p>kurz</p>");
     open(workPath("lang.htm"));
     EXPECT_EQ(editor().wrapMode(), QsciScintilla::WrapNone);
@@ -473,7 +473,7 @@ TEST_F(DocumentFilesTest, ALineTooLongToWrapOpensUnwrappedWithANotice) {
               QStringLiteral("Zeilenumbruch für dieses Dokument ausgeschaltet: eine Zeile ist zu "
                              "lang"));
     EXPECT_TRUE(window->menuAction(QStringLiteral("Men_Zeilenumbruch"))->isChecked());
-    writeBytes(workPath("kurz.htm"), "<p>" + line.left(EditorControl::longLineLimit - 7) + "</p>");
+    writeBytes(workPath("kurz.htm"), "<p>" + line.left(EditorControl::wrapLimit - 7) + "</p>");
     open(workPath("kurz.htm"));
     EXPECT_EQ(editor().wrapMode(), QsciScintilla::WrapWord);
     EXPECT_EQ(window->statusPanels().text(QStringLiteral("Pfad")),
