@@ -201,16 +201,15 @@ int main(int argc, char** argv) {
         child.waitForFinished(-1);
     };
     // "lines" runs only the one-line cases.
-    const bool linesOnly = argc == 2 && QByteArray(argv[1]) == "lines";
-    for (const qsizetype size : {20 * megabyte, 100 * megabyte}) {
-        if (linesOnly)
-            break;
-        const QString path = dir.filePath(QStringLiteral("doc-%1.html").arg(size / megabyte));
-        writeSample(path, size, false);
-        openFigures(program, path, size);
-        if (size == 100 * megabyte)
-            run("large", path);
-        QFile::remove(path);
+    if (argc < 2 || QByteArray(argv[1]) != "lines") {
+        for (const qsizetype size : {20 * megabyte, 100 * megabyte}) {
+            const QString path = dir.filePath(QStringLiteral("doc-%1.html").arg(size / megabyte));
+            writeSample(path, size, false);
+            openFigures(program, path, size);
+            if (size == 100 * megabyte)
+                run("large", path);
+            QFile::remove(path);
+        }
     }
     for (const char* ending : {"htm", "txt"}) {
         const QString path = dir.filePath(QStringLiteral("line.") + QLatin1String(ending));
