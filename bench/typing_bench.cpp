@@ -200,13 +200,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir home;
     qputenv("TESSILOR_HOME", home.path().toUtf8());
-    // One measurement in this process: open, large, line or wrapped, with the file's path.
+    // One measurement in this process: open, large, line or wrapped, with the file's path;
+    // or "sample" to write the 10 MB one-line document there, for measurements from outside.
     if (argc > 2) {
         const QByteArray what = argv[1];
         const QString path = QString::fromLocal8Bit(argv[2]);
         if (what == "open")
             return openChild(path);
-        if (what == "large")
+        if (what == "sample")
+            writeSample(path, 10 * megabyte, true);
+        else if (what == "large")
             largeDocument(path);
         else if (what == "line")
             oneLine(path);
@@ -222,13 +225,16 @@ int main(int argc, char** argv) {
         child.start(program, {QString::fromLatin1(what), path});
         child.waitForFinished(-1);
     };
-    for (const qsizetype size : {20 * megabyte, 100 * megabyte}) {
-        const QString path = dir.filePath(QStringLiteral("doc-%1.html").arg(size / megabyte));
-        writeSample(path, size, false);
-        openFigures(program, path, size);
-        if (size == 100 * megabyte)
-            run("large", path);
-        QFile::remove(path);
+    // "lines" runs only the one-line cases.
+    if (argc < 2 || QByteArray(argv[1]) != "lines") {
+        for (const qsizetype size : {20 * megabyte, 100 * megabyte}) {
+            const QString path = dir.filePath(QStringLiteral("doc-%1.html").arg(size / megabyte));
+            writeSample(path, size, false);
+            openFigures(program, path, size);
+            if (size == 100 * megabyte)
+                run("large", path);
+            QFile::remove(path);
+        }
     }
     for (const char* ending : {"htm", "txt"}) {
         const QString path = dir.filePath(QStringLiteral("line.") + QLatin1String(ending));

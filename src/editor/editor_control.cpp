@@ -4,6 +4,7 @@
 #include "codec/utf16_units.h"
 #include "codec/utf8_text.h"
 #include "editor/syntax_lexer.h"
+#include "editor/word_styles.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -63,6 +64,11 @@ bool isReserved(int key) {
     return false;
 }
 
+// Entries of the component's width cache: its default, and the number kept while the
+// text is word styled (about 4 MB when full of words, 12 MB at most).
+constexpr long defaultWidthCache = 1024;
+constexpr long wordWidthCache = 1 << 16;
+
 // While no screen reader listens, the editor is described by its name and role alone:
 // the component's full description counts the characters from the text's start to the
 // caret on every repaint.
@@ -96,6 +102,10 @@ EditorControl::EditorControl(QWidget* parent)
     clearClashingKeys();
     applyFont();
     watchChanges();
+    // After every caret move the component reports the caret's column, counted from the
+    // line's start: at the end of a line of megabytes, a walk through all of it at every
+    // key. Nothing here uses that report (cursorPositionChanged), nor brace matching.
+    disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
 }
 
 EditorControl::~EditorControl() {
@@ -112,9 +122,18 @@ void EditorControl::watchChanges() {
     lineNumberRefresh_.setSingleShot(true);
     lineNumberRefresh_.setInterval(0);
     connect(&lineNumberRefresh_, &QTimer::timeout, this, &EditorControl::updateLineNumberWidth);
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type) {
-        if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
-            emit changed();
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int length) {
+                if (type & SC_MOD_BEFOREINSERT)
+                    wordStyles_.inserted(position, length);
+                if (type & SC_MOD_BEFOREDELETE)
+                    wordStyles_.deleted(position, length);
+                if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+                    emit changed();
+            });
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int end) {
+        if (wordStyled_)
+            styleWords(end);
     });
     connect(this, &EditorControl::changed, this, [this] {
         lastConversion_ = {};
@@ -182,6 +201,8 @@ void EditorControl::setWholeTextUtf8(qsizetype totalBytes,
     // of which copies the inserted text) are held back until the text is in.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
+    // Wrapping waits until the text is known to have no line too long for it.
+    setWrapMode(QsciScintilla::WrapNone);
     const qsizetype editingRoom = std::min<qsizetype>(totalBytes / 16, 1 << 20);
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(totalBytes + editingRoom + 1));
     const long eventMask = SendScintilla(SCI_GETMODEVENTMASK);
@@ -189,6 +210,14 @@ void EditorControl::setWholeTextUtf8(qsizetype totalBytes,
     for (QByteArray piece = nextPiece(); !piece.isEmpty(); piece = nextPiece())
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.constData());
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(eventMask));
+    wordStyles_.reset();
+    if (const bool longLine = hasLineLongerThan(wordStyleLimit); longLine != wordStyled_) {
+        wordStyled_ = longLine;
+        applySyntax();
+    }
+    // The caret's line is laid out at once: styled first, its words are measured once.
+    if (wordStyled_)
+        styleWords(SendScintilla(SCI_GETLINEENDPOSITION, 0L));
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_GOTOPOS, 0L);
@@ -320,6 +349,9 @@ void EditorControl::applyFont() {
     }
     setFont(font_);
     SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, font_.family().toUtf8().constData());
+    // Both word styles take the look of the default style.
+    if (wordStyled_)
+        SendScintilla(SCI_STYLECLEARALL);
     setMarginsFont(font_);
     lineNumberDigits_ = 0;
     updateLineNumberWidth();
@@ -417,11 +449,40 @@ bool EditorControl::overtype() const {
 }
 
 void EditorControl::setSyntaxForPath(const QString& path) {
-    QsciLexer* previous = lexer();
-    setLexer(createSyntaxLexer(path, this));
+    QsciLexer* previous = std::exchange(syntax_, createSyntaxLexer(path, this));
+    applySyntax();
     delete previous;
+}
+
+void EditorControl::applySyntax() {
+    wordStyles_.reset();
+    setLexer(wordStyled_ ? nullptr : syntax_);
+    SendScintilla(SCI_SETPOSITIONCACHE, wordStyled_ ? wordWidthCache : defaultWidthCache);
     applyFont();
     styler_.restart();
+}
+
+// Styles the bytes up to end that never had a style, and a long insertion wherever it
+// is; shorter insertions keep the word style. All up to the end of the styled text then
+// counts as styled again, so nothing is written twice.
+void EditorControl::styleWords(long end) {
+    const long length = SendScintilla(SCI_GETLENGTH);
+    end = std::min(end, length);
+    const auto write = [this](long start, long stop) {
+        if (stop <= start)
+            return;
+        const QByteArray styles = wordstyles::of(documentBytes().first + start, stop - start);
+        SendScintilla(SCI_STARTSTYLING, start);
+        SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()),
+                      styles.constData());
+    };
+    const auto [pendingStart, pendingEnd] = wordStyles_.takePending();
+    write(pendingStart, pendingEnd);
+    if (end > wordStyles_.styledEnd()) {
+        write(wordStyles_.styledEnd(), end);
+        wordStyles_.setStyledEnd(end);
+    }
+    SendScintilla(SCI_STARTSTYLING, std::min(wordStyles_.styledEnd(), length));
 }
 
 int EditorControl::shiftStateOf(Qt::KeyboardModifiers modifiers) {
@@ -454,7 +515,11 @@ void EditorControl::keyPressEvent(QKeyEvent* event) {
                          event->isAutoRepeat(), ushort(event->count()));
         QsciScintilla::keyPressEvent(&silent);
         event->setAccepted(silent.isAccepted());
-        return;
+    } else {
+        QsciScintilla::keyPressEvent(event);
     }
-    QsciScintilla::keyPressEvent(event);
+    // Asked for styles while painting, the component would first compare the whole laid
+    // out line with the text; so the text counts as styled again before that.
+    if (wordStyled_)
+        styleWords(SendScintilla(SCI_GETENDSTYLED));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/background_styler.h"
+#include "editor/word_styles.h"
 
 #include <QAccessible>
 #include <QString>
@@ -54,6 +55,11 @@ public:
     void setRightMargin(int margin);
     bool wrapRefused() const { return wrapRefused_; }
     static constexpr long wrapLimit = 1 << 20;
+    // The component lays out a whole line anew after every change of it. A text with a
+    // line longer than wordStyleLimit bytes is therefore coloured word by word by the
+    // editor itself instead of by its kind, until the next text (see styleWords).
+    bool wordStyled() const { return wordStyled_; }
+    static constexpr long wordStyleLimit = 1 << 19;
 
     QString fontName() const { return font_.family(); }
     double fontSize() const { return font_.pointSizeF(); }
@@ -98,6 +104,8 @@ private:
     std::pair<const char*, qsizetype> documentBytes() const;
     qsizetype offsetOf(long position) const;
     long positionOf(qsizetype offset) const;
+    void applySyntax();
+    void styleWords(long end);
     void applyFont();
     void clearClashingKeys();
     void updateLineNumberWidth();
@@ -116,6 +124,10 @@ private:
     mutable Conversion lastConversion_;
     BackgroundStyler styler_;
     QFont font_;
+    // The colouring for the kind of document; set aside while the text is word styled.
+    QsciLexer* syntax_ = nullptr;
+    bool wordStyled_ = false;
+    wordstyles::Tracker wordStyles_;
     int rightMargin_ = NoWrapMargin;
     bool wrapRefused_ = false;
     int lineNumberDigits_ = 0;

@@ -3,6 +3,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <Qsci/qscilexer.h>
 #include <gtest/gtest.h>
 
 class EditorControlTest : public ::testing::Test {
@@ -206,4 +207,114 @@ TEST_F(EditorControlTest, ColouringDoesNotChangeTextOrOffsets) {
         EXPECT_EQ(editor.selectedText(), QStringLiteral("ä")) << path;
         EXPECT_EQ(editor.wholeText(), text) << path;
     }
+}
+
+namespace {
+
+// A line longer than the limit: words with umlauts, markup and punctuation, then a
+// short line. The start of its UTF-8 form, "Grüße, <b>x_1</b>", styled word by word:
+const QString longLineStart = QStringLiteral("Grüße, <b>x_1</b>");
+const QByteArray longLineStartStyles = "0000000"
+                                       "111"
+                                       "0"
+                                       "1"
+                                       "000"
+                                       "11"
+                                       "0"
+                                       "1";
+
+QString textWithALongLine() {
+    const QString words = QStringLiteral(" Straße führt über die Brücke, <i>nach</i> Köln.");
+    return longLineStart +
+           words.repeated(int(EditorControl::wordStyleLimit / words.toUtf8().size()) + 1) +
+           QStringLiteral("\r\nkurz");
+}
+
+// The styles of the bytes from start on, as '0' and '1'.
+QByteArray stylesFrom(const EditorControl& editor, long start, long length) {
+    QByteArray styles;
+    for (long position = start; position < start + length; ++position)
+        styles += char('0' + editor.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, position));
+    return styles;
+}
+
+long widthCacheSize(const EditorControl& editor) {
+    return editor.SendScintilla(QsciScintilla::SCI_GETPOSITIONCACHE);
+}
+
+} // namespace
+
+// The component lays out a whole line after every change: a line of megabytes is styled
+// word by word instead of by the kind of document, in two styles that look the same.
+TEST_F(EditorControlTest, ALineOverTheLimitIsStyledWordByWordAndTheNextTextByItsKind) {
+    const struct {
+        const char* path;
+        const char* language;
+    } kinds[] = {{"a.htm", "hypertext"}, {"a.css", "css"}, {"a.txt", nullptr}};
+    const long defaultCache = widthCacheSize(editor);
+    for (const auto& kind : kinds) {
+        editor.setSyntaxForPath(QString::fromLatin1(kind.path));
+        editor.setWholeText(textWithALongLine());
+        EXPECT_TRUE(editor.wordStyled()) << kind.path;
+        EXPECT_EQ(editor.lexer(), nullptr) << kind.path;
+        EXPECT_GT(widthCacheSize(editor), defaultCache) << kind.path;
+        EXPECT_EQ(stylesFrom(editor, 0, longLineStartStyles.size()), longLineStartStyles)
+            << kind.path;
+        for (const int attribute :
+             {QsciScintilla::SCI_STYLEGETFORE, QsciScintilla::SCI_STYLEGETBACK,
+              QsciScintilla::SCI_STYLEGETSIZE, QsciScintilla::SCI_STYLEGETBOLD,
+              QsciScintilla::SCI_STYLEGETITALIC})
+            EXPECT_EQ(editor.SendScintilla(attribute, 0UL), editor.SendScintilla(attribute, 1UL))
+                << kind.path << " " << attribute;
+        char font[2][256] = {};
+        editor.SendScintilla(QsciScintilla::SCI_STYLEGETFONT, 0UL, font[0]);
+        editor.SendScintilla(QsciScintilla::SCI_STYLEGETFONT, 1UL, font[1]);
+        EXPECT_STREQ(font[0], font[1]) << kind.path;
+
+        editor.setWholeText(QStringLiteral("<p>kurz</p>"));
+        EXPECT_FALSE(editor.wordStyled()) << kind.path;
+        EXPECT_EQ(widthCacheSize(editor), defaultCache) << kind.path;
+        if (kind.language) {
+            ASSERT_NE(editor.lexer(), nullptr) << kind.path;
+            EXPECT_STREQ(editor.lexer()->lexer(), kind.language);
+        } else {
+            EXPECT_EQ(editor.lexer(), nullptr) << kind.path;
+        }
+    }
+}
+
+// Typed text keeps the style it is given; text put in at once gets its word styles; the
+// styles of the text around follow every change.
+TEST_F(EditorControlTest, StylesOfAWordStyledLineFollowTypingPastingAndDeleting) {
+    const QString text = textWithALongLine();
+    editor.setSyntaxForPath(QStringLiteral("a.htm"));
+    editor.setWholeText(text);
+    editor.repaint();
+    const long startBytes = longLineStart.toUtf8().size();
+    editor.setSelStart(longLineStart.size());
+    typeText(&editor, QStringLiteral("ä!"));
+    EXPECT_EQ(editor.textBetween(0, longLineStart.size() + 3),
+              longLineStart + QStringLiteral("ä! "));
+    const long length = editor.SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    EXPECT_EQ(editor.SendScintilla(QsciScintilla::SCI_GETENDSTYLED), length);
+    EXPECT_EQ(stylesFrom(editor, 0, startBytes), longLineStartStyles);
+    // " Straße" after the typed "ä!" (three bytes).
+    EXPECT_EQ(stylesFrom(editor, startBytes + 3, 8), QByteArray("10000000"));
+
+    const QString pasted = QStringLiteral("ab, ").repeated(1000);
+    editor.setSelStart(3);
+    editor.replaceSelection(pasted);
+    editor.repaint();
+    // "Grü" is four bytes long.
+    EXPECT_EQ(stylesFrom(editor, 4, 8), QByteArray("00110011"));
+    EXPECT_EQ(stylesFrom(editor, 4 + pasted.size() - 4, 4), QByteArray("0011"));
+    EXPECT_EQ(stylesFrom(editor, 4 + pasted.size(), 5), QByteArray("00011"));
+
+    editor.setSelStart(1);
+    editor.setSelLength(2 + pasted.size());
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    editor.repaint();
+    EXPECT_EQ(editor.textBetween(0, 10), QStringLiteral("Gße, <b>x_"));
+    EXPECT_EQ(stylesFrom(editor, 0, 12), QByteArray("000011101000"));
+    EXPECT_EQ(editor.textLength(), text.size());
 }
