@@ -39,6 +39,13 @@ long BackgroundStyler::endStyled() const {
 void BackgroundStyler::restart() {
     keptEnd_ = 0;
     changesEnd_ = 0;
+    // The lexer's line states are sized for the whole text at once: grown line by line,
+    // each step would copy them, and the copies would raise the peak memory.
+    if (editor_.lexer()) {
+        const long lastLine = sendToEditor(QsciScintillaBase::SCI_GETLINECOUNT) - 1;
+        sendToEditor(QsciScintillaBase::SCI_SETLINESTATE, lastLine,
+                     sendToEditor(QsciScintillaBase::SCI_GETLINESTATE, lastLine));
+    }
     idle_.start();
 }
 

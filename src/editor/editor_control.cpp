@@ -203,7 +203,7 @@ void EditorControl::setWholeTextUtf8(qsizetype totalBytes,
     SendScintilla(SCI_CLEARALL);
     // Wrapping waits until the text is known to have no line too long for it.
     setWrapMode(QsciScintilla::WrapNone);
-    const qsizetype editingRoom = std::min<qsizetype>(totalBytes / 16, 1 << 20);
+    const qsizetype editingRoom = std::min<qsizetype>(totalBytes / 16, 1 << 18);
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(totalBytes + editingRoom + 1));
     const long eventMask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0L);
