@@ -310,13 +310,17 @@ void EditorControl::applyWrap() {
                                                    : QsciScintilla::WrapNone);
 }
 
+// Jumps from a line's start to the line that holds the byte `bytes` further on: either
+// that is the same line, which is then too long, or the lines before it are short.
 bool EditorControl::hasLineLongerThan(long bytes) const {
-    if (SendScintilla(SCI_GETLENGTH) <= bytes)
-        return false;
-    const long count = SendScintilla(SCI_GETLINECOUNT);
-    for (long line = 0; line < count; ++line) {
-        if (SendScintilla(SCI_LINELENGTH, line) > bytes)
+    const long length = SendScintilla(SCI_GETLENGTH);
+    long line = 0;
+    for (long start = 0; start + bytes < length;
+         start = SendScintilla(SCI_POSITIONFROMLINE, line)) {
+        const long far = SendScintilla(SCI_LINEFROMPOSITION, start + bytes);
+        if (far == line)
             return true;
+        line = far;
     }
     return false;
 }

@@ -318,3 +318,28 @@ TEST_F(EditorControlTest, StylesOfAWordStyledLineFollowTypingPastingAndDeleting)
     EXPECT_EQ(stylesFrom(editor, 0, 12), QByteArray("000011101000"));
     EXPECT_EQ(editor.textLength(), text.size());
 }
+
+// A line counts with its line end; it may stand anywhere among short ones.
+TEST_F(EditorControlTest, ALineIsTooLongFromOneByteOverTheLimit) {
+    const qsizetype limit = EditorControl::wordStyleLimit;
+    const QString shortLines = QStringLiteral("<p>kurz</p>\r\n").repeated(1000);
+    const struct {
+        const char* name;
+        QString text;
+        bool tooLong;
+    } cases[] = {
+        {"one line of the limit", QString(limit, u'a'), false},
+        {"one line a byte longer", QString(limit + 1, u'a'), true},
+        {"lines of the limit with their line ends",
+         (QString(limit - 2, u'a') + QStringLiteral("\r\n")).repeated(3), false},
+        {"a line whose line end makes it longer",
+         QString(limit - 1, u'a') + QStringLiteral("\r\nb"), true},
+        {"a long line among short ones", shortLines + QString(limit + 1, u'a') + shortLines, true},
+        {"a long line at the end", shortLines + QString(limit + 1, u'a'), true},
+        {"umlauts count with their bytes", QString(limit / 2 + 1, u'ä'), true},
+    };
+    for (const auto& c : cases) {
+        editor.setWholeText(c.text);
+        EXPECT_EQ(editor.wordStyled(), c.tooLong) << c.name;
+    }
+}
