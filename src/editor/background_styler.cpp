@@ -9,6 +9,8 @@ namespace {
 constexpr qint64 sliceMilliseconds = 25;
 constexpr long smallestSlice = 1 << 12;
 constexpr long firstSlice = 1 << 16;
+// A new text is shown before its colouring begins.
+constexpr int newTextDelay = 100;
 
 } // namespace
 
@@ -17,7 +19,6 @@ BackgroundStyler::BackgroundStyler(QsciScintilla& editor, long largestSlice)
       smallestSlice_(std::min(smallestSlice, largestSlice)),
       sliceBytes_(std::min(firstSlice, largestSlice)) {
     idle_.setSingleShot(true);
-    idle_.setInterval(0);
     connect(&idle_, &QTimer::timeout, this, &BackgroundStyler::colourNextSlice);
     connect(&editor, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int length) {
@@ -46,7 +47,7 @@ void BackgroundStyler::restart() {
         sendToEditor(QsciScintillaBase::SCI_SETLINESTATE, lastLine,
                      sendToEditor(QsciScintillaBase::SCI_GETLINESTATE, lastLine));
     }
-    idle_.start();
+    idle_.start(newTextDelay);
 }
 
 void BackgroundStyler::beforeInsert(long position, long length) {
@@ -57,7 +58,7 @@ void BackgroundStyler::beforeInsert(long position, long length) {
         changesEnd_ = std::max(changesEnd_ > position ? changesEnd_ + length : changesEnd_,
                                position + length);
     }
-    idle_.start();
+    idle_.start(0);
 }
 
 void BackgroundStyler::beforeDelete(long position, long length) {
@@ -69,7 +70,7 @@ void BackgroundStyler::beforeDelete(long position, long length) {
         keptEnd_ = shifted(keptEnd_);
         changesEnd_ = std::max(shifted(changesEnd_), position);
     }
-    idle_.start();
+    idle_.start(0);
 }
 
 // Colours from the end of the styled part to the end of the line the slice reaches. A
@@ -109,5 +110,5 @@ void BackgroundStyler::colourNextSlice() {
         changesEnd_ = 0;
     }
     if (endStyled() > styled)
-        idle_.start();
+        idle_.start(0);
 }
