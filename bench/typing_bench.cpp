@@ -1,7 +1,8 @@
-// Large documents in the real main window: peak memory for opening 20 MB and 100 MB
-// (each in a fresh process), the time of real key events at the start and the end of a
-// 100 MB document, of undo and Ctrl+End there, of a key in a 10 MB one-line document
-// (.htm and .txt), and of opening that document with word wrap on.
+// Large documents in the real main window: time and peak memory for opening and saving
+// 20 MB and 100 MB (each in a fresh process), the time of real key events at the start
+// and the end of a 100 MB document (also while it is still being coloured), of undo and
+// Ctrl+End there, of a key in a 10 MB one-line document (.htm and .txt), and of opening
+// that document with word wrap on.
 #include "app/main_window.h"
 #include "app/status_panels.h"
 #include "codec/windows1252.h"
@@ -145,12 +146,44 @@ double colouredMs(EditorControl& editor) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// Keys posted while the text is being coloured, as the window system would deliver them:
+// the longest time until one of them is in the text.
+double slowestKeyWhileColouring(EditorControl& editor) {
+    double slowest = 0;
+    for (int i = 0; i < 10 && editor.SendScintilla(QsciScintilla::SCI_GETENDSTYLED) <
+                                  editor.SendScintilla(QsciScintilla::SCI_GETLENGTH);
+         ++i) {
+        const long length = editor.SendScintilla(QsciScintilla::SCI_GETLENGTH);
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::postEvent(&editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier,
+                                                       QStringLiteral("a")));
+        while (editor.SendScintilla(QsciScintilla::SCI_GETLENGTH) == length)
+            QApplication::processEvents(QEventLoop::AllEvents);
+        slowest = std::max(slowest, double(timer.nsecsElapsed()) / 1e6);
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 100)
+            QApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return slowest;
+}
+
 void largeDocument(const QString& path) {
     Window w;
     w.open(path);
     EditorControl& editor = w.window->editor();
-    std::printf("100 MB: coloured to the end while idle after opening: %8.1f ms\n",
-                colouredMs(editor));
+    QElapsedTimer sinceOpening;
+    sinceOpening.start();
+    std::printf("100 MB: slowest key at the start while the rest is coloured: %8.1f ms\n",
+                slowestKeyWhileColouring(editor));
+    editor.SendScintilla(QsciScintilla::SCI_DOCUMENTEND);
+    std::printf("100 MB: slowest key at the end while the rest is coloured:   %8.1f ms\n",
+                slowestKeyWhileColouring(editor));
+    editor.SendScintilla(QsciScintilla::SCI_DOCUMENTSTART);
+    colouredMs(editor);
+    std::printf("100 MB: coloured to the end while idle, keys typed meanwhile: %8.1f ms\n",
+                double(sinceOpening.nsecsElapsed()) / 1e6);
     std::printf("100 MB: first key at the start:                  %8.1f ms\n",
                 keyMs(editor, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
     std::printf("100 MB: key at the start (median of 7):          %8.1f ms\n", typingMs(editor));
