@@ -1,5 +1,6 @@
 #include "editor/background_styler.h"
 
+#include <QElapsedTimer>
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
 

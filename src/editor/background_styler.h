@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -14,6 +13,7 @@ class QsciScintilla;
 // editor's event mask must include (SC_MOD_BEFOREINSERT, SC_MOD_BEFOREDELETE).
 class BackgroundStyler : public QObject {
 public:
+    // A slice colours at most largestSlice bytes, and always to the end of a line.
     explicit BackgroundStyler(QsciScintilla& editor, long largestSlice = 1 << 22);
 
     // The whole text or the lexer was replaced: everything is coloured afresh.
