@@ -1,4 +1,5 @@
 #include "app/tool_bar.h"
+#include "dialog_script.h"
 #include "dialogs/farben.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"
@@ -168,7 +169,5 @@ TEST_F(FarbenTest, TheToolbarButtonRunsFontColourAtItsPlace) {
     window->setChecked(Switch::Men_CSS, false);
     window->toolbar2().button(QStringLiteral("Font_Color"))->click();
     EXPECT_EQ(window->editor().wholeText(), QStringLiteral("<font color=\"#000080\"></font>"));
-    const double dpi = window->logicalDpiX();
-    EXPECT_EQ(placed, window->frameGeometry().topLeft() +
-                          QPoint(qRound(3000 * dpi / 1440), qRound(2400 * dpi / 1440)));
+    EXPECT_EQ(placed, window->frameGeometry().topLeft() + twips(*window, 3000, 2400));
 }

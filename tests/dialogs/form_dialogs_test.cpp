@@ -1,3 +1,4 @@
+#include "dialog_script.h"
 #include "dialogs/auswahlfelder.h"
 #include "dialogs/button1.h"
 #include "dialogs/button2.h"
@@ -64,8 +65,7 @@ protected:
         editor().setSelLength(int(selection.size()));
         host.dialogScripts.push_back([fillIn](QDialog& dialog) {
             fillIn(dialog);
-            dialog.findChild<QPushButton*>(QStringLiteral("Bef_OK"))->click();
-            return dialog.result() == QDialog::Accepted;
+            return pressOk(dialog);
         });
         window->menuAction(QLatin1String(entry))->trigger();
     }

@@ -170,16 +170,11 @@ TEST_F(FrameDialogsTest, PlacedAtTheirOffsets) {
         {"Men_IFrame", 2700, 2300},
         {"Men_Standardframe", 2700, 2300},
     };
-    const double dpi = window->logicalDpiX();
     for (const auto& c : cases) {
         QPoint placed;
-        host.dialogScripts.push_back([&placed](QDialog& dialog) {
-            placed = dialog.pos();
-            return false;
-        });
+        notePosition(host, placed);
         run(c.entry);
-        EXPECT_EQ(placed, window->frameGeometry().topLeft() +
-                              QPoint(qRound(c.left * dpi / 1440), qRound(c.top * dpi / 1440)))
+        EXPECT_EQ(placed, window->frameGeometry().topLeft() + twips(*window, c.left, c.top))
             << c.entry;
     }
     EXPECT_TRUE(editor().wholeText().isEmpty());

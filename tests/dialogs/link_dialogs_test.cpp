@@ -1,4 +1,5 @@
 #include "app/tool_bar.h"
+#include "dialog_script.h"
 #include "dialogs/anker.h"
 #include "dialogs/ankerlink.h"
 #include "dialogs/bild.h"
@@ -38,7 +39,6 @@ const Opening openings[] = {
 
 TEST_F(LinkDialogsTest, MenuEntriesAndToolbarButtonsOpenTheirDialogsInPlace) {
     startWindow();
-    const double dpi = window->logicalDpiX();
     for (const Opening& o : openings) {
         QString caption;
         QPoint placed;
@@ -51,8 +51,7 @@ TEST_F(LinkDialogsTest, MenuEntriesAndToolbarButtonsOpenTheirDialogsInPlace) {
         host.dialogScripts.push_back(look);
         window->menuAction(QString::fromLatin1(o.menuEntry))->trigger();
         EXPECT_EQ(caption, QString::fromUtf8(o.caption));
-        EXPECT_EQ(placed, window->frameGeometry().topLeft() +
-                              QPoint(qRound(o.left * dpi / 1440), qRound(o.top * dpi / 1440)))
+        EXPECT_EQ(placed, window->frameGeometry().topLeft() + twips(*window, o.left, o.top))
             << o.dialog;
         host.dialogScripts.push_back(look);
         window->toolbar2().button(QString::fromLatin1(o.toolbarKey))->click();
@@ -88,8 +87,7 @@ TEST_F(LinkDialogsTest, TheSelectionBecomesTheVisibleTextInsideTheLink) {
             prefilled = dialog.findChild<QLineEdit*>(QString::fromLatin1(c.textField))->text();
             dialog.findChild<QLineEdit*>(QString::fromLatin1(c.nameField))
                 ->setText(QString::fromLatin1(c.name));
-            dialog.findChild<QPushButton*>(QStringLiteral("Bef_OK"))->click();
-            return dialog.result() == QDialog::Accepted;
+            return pressOk(dialog);
         });
         window->menuAction(QString::fromLatin1(c.menuEntry))->trigger();
         const QString inserted = QString::fromLatin1(c.inserted);

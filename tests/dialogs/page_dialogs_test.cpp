@@ -1,3 +1,4 @@
+#include "dialog_script.h"
 #include "dialogs/body.h"
 #include "dialogs/info.h"
 #include "dialogs/meta1.h"
@@ -16,25 +17,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-
-namespace {
-
-template <typename Control> Control* control(QDialog& dialog, const char* name) {
-    auto* found = dialog.findChild<Control*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-void setText(QDialog& dialog, const char* name, const QString& text) {
-    control<QLineEdit>(dialog, name)->setText(text);
-}
-
-bool pressOk(QDialog& dialog) {
-    control<QPushButton>(dialog, "Bef_OK")->click();
-    return dialog.result() == QDialog::Accepted;
-}
-
-} // namespace
 
 class PageDialogsTest : public WindowFixture {
 protected:

@@ -1,3 +1,4 @@
+#include "dialog_script.h"
 #include "dialogs/sonderzeichen.h"
 #include "editor/editor_control.h"
 #include "window_fixture.h"
@@ -50,14 +51,9 @@ TEST_F(SonderzeichenTest, EscapeInsertsNothing) {
 TEST_F(SonderzeichenTest, PlacedAtTheMainWindowCornerPlusItsOffsets) {
     startWindow();
     QPoint placed;
-    host.dialogScripts.push_back([&](QDialog& dialog) {
-        placed = dialog.pos();
-        return false;
-    });
+    notePosition(host, placed);
     window->menuAction(QStringLiteral("Men_Sonderzeichen"))->trigger();
-    const double dpi = window->logicalDpiX();
-    EXPECT_EQ(placed, window->frameGeometry().topLeft() +
-                          QPoint(qRound(3000 * dpi / 1440), qRound(2500 * dpi / 1440)));
+    EXPECT_EQ(placed, window->frameGeometry().topLeft() + twips(*window, 3000, 2500));
 }
 
 TEST_F(SonderzeichenTest, TheClickedButtonIsTheResult) {

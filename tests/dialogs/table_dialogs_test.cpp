@@ -253,16 +253,11 @@ TEST_F(TableDialogsTest, PlacedAtTheirOffsets) {
         {"Men_Tabellenzeile", 2700, 2400},
         {"Men_Tabellenzelle", 2700, 2300},
     };
-    const double dpi = window->logicalDpiX();
     for (const auto& c : cases) {
         QPoint placed;
-        host.dialogScripts.push_back([&placed](QDialog& dialog) {
-            placed = dialog.pos();
-            return false;
-        });
+        notePosition(host, placed);
         run(c.entry);
-        EXPECT_EQ(placed, window->frameGeometry().topLeft() +
-                              QPoint(qRound(c.left * dpi / 1440), qRound(c.top * dpi / 1440)))
+        EXPECT_EQ(placed, window->frameGeometry().topLeft() + twips(*window, c.left, c.top))
             << c.entry;
     }
 }
@@ -278,7 +273,6 @@ TEST_F(TableDialogsTest, ColourButtonsOpenThePaletteAtTheirOffsets) {
         {"Men_Tabellenzelle", 3700, 1250},
     };
     window->setChecked(Switch::Men_CSS, true);
-    const double dpi = window->logicalDpiX();
     for (const auto& c : cases) {
         editor().setWholeText({});
         QPoint dialogAt;
@@ -293,15 +287,12 @@ TEST_F(TableDialogsTest, ColourButtonsOpenThePaletteAtTheirOffsets) {
             });
             dialog.findChild<QToolButton*>(QStringLiteral("Bef_waehlen_BGColor"))->click();
             chosen = dialog.findChild<QLineEdit*>(QStringLiteral("TXT_BGColor"))->text();
-            dialog.findChild<QPushButton*>(QStringLiteral("Bef_OK"))->click();
-            return dialog.result() == QDialog::Accepted;
+            return pressOk(dialog);
         });
         run(c.entry);
         EXPECT_FALSE(chosen.isEmpty()) << c.entry;
         EXPECT_TRUE(editor().wholeText().contains(QStringLiteral("background-color: ") + chosen))
             << c.entry;
-        EXPECT_EQ(paletteAt,
-                  dialogAt + QPoint(qRound(c.left * dpi / 1440), qRound(c.top * dpi / 1440)))
-            << c.entry;
+        EXPECT_EQ(paletteAt, dialogAt + twips(*window, c.left, c.top)) << c.entry;
     }
 }

@@ -1,4 +1,5 @@
 #include "app/tool_bar.h"
+#include "dialog_script.h"
 #include "dialogs/headline.h"
 #include "dialogs/hr.h"
 #include "dialogs/schrift.h"
@@ -18,23 +19,8 @@
 
 namespace {
 
-template <typename Control> Control* control(QDialog& dialog, const char* name) {
-    auto* found = dialog.findChild<Control*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-void setText(QDialog& dialog, const char* name, const QString& text) {
-    control<QLineEdit>(dialog, name)->setText(text);
-}
-
 void check(QDialog& dialog, const char* name) {
     control<QAbstractButton>(dialog, name)->setChecked(true);
-}
-
-bool pressOk(QDialog& dialog) {
-    control<QPushButton>(dialog, "Bef_OK")->click();
-    return dialog.result() == QDialog::Accepted;
 }
 
 // A palette script that clicks one colour, values as "#" values.
@@ -301,6 +287,5 @@ TEST_F(TextDialogsTest, PalettePlacedAtTheCallingDialog) {
         return false;
     });
     run("Men_Schrift");
-    const double dpi = window->logicalDpiX();
-    EXPECT_EQ(placed, dialogCorner + QPoint(qRound(2780 * dpi / 1440), qRound(450 * dpi / 1440)));
+    EXPECT_EQ(placed, dialogCorner + twips(*window, 2780, 450));
 }
