@@ -135,24 +135,23 @@ std::optional<Failure> writeFileInPieces(const QString& path,
         return openForWritingFailure(path, file, errno);
     // The commit does not notice a failed flush of the device's own buffer, so every
     // write and the flush are checked before the file replaces the old one.
+    const auto abandoned = [&file] {
+        const int error = errno;
+        file.cancelWriting();
+        return failureFromFile(file, error);
+    };
     ContentHash hash;
     qint64 size = 0;
     for (QByteArray piece = nextPiece(); !piece.isEmpty(); piece = nextPiece()) {
         errno = 0;
-        if (file.write(piece) != piece.size()) {
-            const int error = errno;
-            file.cancelWriting();
-            return failureFromFile(file, error);
-        }
+        if (file.write(piece) != piece.size())
+            return abandoned();
         hash.add(piece);
         size += piece.size();
     }
     errno = 0;
-    if (!file.flush()) {
-        const int error = errno;
-        file.cancelWriting();
-        return failureFromFile(file, error);
-    }
+    if (!file.flush())
+        return abandoned();
     errno = 0;
     if (!file.commit())
         return failureFromFile(file, errno);

@@ -72,6 +72,7 @@ private:
     ContentHash hash_;
     std::optional<Failure> failure_;
 };
+
 // True when another program changed the file since the stamp: its size or time differ
 // and so does its content. A file that is gone or cannot be read counts as unchanged.
 bool changedSince(const FileStamp& stamp);
