@@ -1,15 +1,20 @@
 // The markup builders on arbitrary text: every line of the input is a selection or a
 // field value for every direct element command, insertion form, attribute and style
-// builder, the default page and the text-field dialogs' builders, in both output forms.
+// builder, the default page and the builders of the text, link, table, form, frame and
+// page dialogs, in both output forms.
 #include "codec/windows1252.h"
 #include "fuzz_check.h"
+#include "insert/default_page.h"
 #include "insert/element_commands.h"
 #include "insert/entity_table.h"
+#include "insert/form_markup.h"
+#include "insert/frame_markup.h"
 #include "insert/insertion_forms.h"
 #include "insert/link_markup.h"
 #include "insert/markup.h"
+#include "insert/page_markup.h"
+#include "insert/table_markup.h"
 #include "insert/text_markup.h"
-#include "insert/default_page.h"
 
 #include <QDate>
 #include <QLocale>
@@ -96,6 +101,141 @@ void checkDialogBuilders(const QStringList& lines, const QString& selection) {
     }
 }
 
+void valid(const Insertion& insertion) {
+    FUZZ_CHECK(0 <= insertion.caretBack && insertion.caretBack <= insertion.text.size());
+}
+
+// A wrapping builder keeps the selection whole.
+void wraps(const Insertion& insertion, const QString& selection) {
+    valid(insertion);
+    FUZZ_CHECK(insertion.text.contains(selection));
+}
+
+// The memory a fuzzed table may take, so that every run stays quick.
+constexpr qint64 FuzzTableMemory = 4 * 1024 * 1024;
+
+// A table is built only when it is not refused, and then its size is known beforehand.
+void checkTableBuilders(const QStringList& lines, const QString& selection, unsigned flags) {
+    const auto line = [&lines](int i) { return lines.value(i); };
+    const TableFields table{line(0),
+                            line(1),
+                            (flags & 1) != 0,
+                            line(2),
+                            line(3),
+                            line(4),
+                            line(5),
+                            line(6),
+                            line(7),
+                            line(8),
+                            TableAlignment(flags % 4),
+                            line(9),
+                            (flags & 2) != 0};
+    const TableCounts counts = tableCounts(table);
+    FUZZ_CHECK(counts.columns >= 0 && counts.rows >= 0);
+    FUZZ_CHECK(counts.columns == 0 || counts.rows >= 1);
+    const RowFields row{line(2), TableAlignment(flags % 4), VerticalAlignment((flags >> 2) % 4),
+                        line(3)};
+    const CellFields cell{(flags & 4) != 0,
+                          line(0),
+                          line(1),
+                          line(2),
+                          line(3),
+                          line(4),
+                          line(5),
+                          TableAlignment(flags % 4),
+                          VerticalAlignment((flags >> 2) % 4),
+                          line(6),
+                          (flags & 8) != 0};
+    for (const bool css : {true, false}) {
+        const TableSize size = tableSize(table, css, selection);
+        if (!tableRefusal(size, 0, FuzzTableMemory)) {
+            const Insertion built = tableMarkup(table, css, selection);
+            valid(built);
+            FUZZ_CHECK(size.characters == built.text.size());
+            FUZZ_CHECK(size.utf8Bytes == built.text.toUtf8().size());
+        }
+        wraps(rowMarkup(row, css, selection), selection);
+        wraps(cellMarkup(cell, css, selection), selection);
+    }
+}
+
+void checkFormBuilders(const QStringList& lines, const QString& selection, unsigned flags) {
+    const auto line = [&lines](int i) { return lines.value(i); };
+    const bool on = (flags & 1) != 0;
+    const bool off = !on;
+    wraps(formMarkup({on, line(0), line(1), FormEncoding(flags % 3), off, line(2), line(3)},
+                     selection),
+          selection);
+    valid(inputMarkup({line(0),
+                       line(1),
+                       line(2),
+                       line(3),
+                       line(4),
+                       line(5),
+                       line(6),
+                       line(7),
+                       line(8),
+                       line(9),
+                       {on, line(10)},
+                       on,
+                       off,
+                       on}));
+    valid(hiddenMarkup({line(0), line(1)}));
+    const Insertion area = textareaMarkup(
+        {line(0), line(1), line(2), line(3), line(4), line(5), line(6), line(7), on, off, on});
+    valid(area);
+    FUZZ_CHECK(area.text.contains(trimBlanks(line(1))));
+    valid(choiceMarkup({line(0), line(1), line(2), line(3), on, off, on}));
+    wraps(selectMarkup({line(0), on, line(1), off, on, off}, selection), selection);
+    FUZZ_CHECK(!listBoxSize(line(1)).isEmpty());
+    valid(optionMarkup({line(0), line(1), on, off}));
+    wraps(optGroupMarkup({line(0), on}, selection), selection);
+    wraps(labelMarkup(line(0), selection), selection);
+    valid(submitResetMarkup({on, line(0)}));
+    for (const bool css : {true, false}) {
+        valid(imageButtonMarkup(
+            {line(0), line(1), line(2), line(3), line(4), line(5), line(6), ImageAlign(flags % 6)},
+            css));
+    }
+    valid(pushButtonMarkup({line(0), line(1), line(2)}));
+    valid(buttonElementMarkup({ButtonType(flags % 3), line(0), line(1), line(2), line(3)}));
+}
+
+void checkFrameBuilders(const QStringList& lines, const QString& selection, unsigned flags) {
+    const auto line = [&lines](int i) { return lines.value(i); };
+    const bool on = (flags & 1) != 0;
+    wraps(framesetMarkup({line(0), line(1), on, line(2)}, selection), selection);
+    FUZZ_CHECK(!framespacingValue(line(2)).isEmpty());
+    valid(frameMarkup({line(0), line(1), line(2), line(3), Scrolling(flags % 3), on}));
+    for (const bool css : {true, false}) {
+        wraps(iframeMarkup({line(0), line(1), line(2), line(3), line(4), line(5), on,
+                            IFrameAlignment(flags % 6), Scrolling(flags % 3)},
+                           css, selection),
+              selection);
+    }
+}
+
+void checkFrameLayouts() {
+    for (int layout = 1; layout <= FrameLayoutCount; ++layout) {
+        FUZZ_CHECK(frameLayoutMarkup(layout).endsWith(QStringLiteral("\r\n")));
+        FUZZ_CHECK(!frameLayoutDescription(layout).isEmpty());
+    }
+}
+
+void checkPageBuilders(const QStringList& lines, const QString& selection) {
+    const auto line = [&lines](int i) { return lines.value(i); };
+    for (const bool css : {true, false}) {
+        wraps(bodyMarkup({line(0), line(1), line(2), line(3), line(4), line(5), line(6), line(7),
+                          line(8), line(9)},
+                         selection, css),
+              selection);
+    }
+    valid(metaMarkup(
+        {line(0), line(1), line(2), line(3), line(4), line(5), line(6), line(7), line(8)}));
+    valid(stylesheetMarkup(line(0)));
+    valid(scriptMarkup(line(0), line(1)));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -107,6 +247,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkForms(lines.value(0), lines.value(1), text);
     checkAttributes(lines);
     checkDialogBuilders(lines, text);
+    const unsigned flags = size > 0 ? data[0] : 0u;
+    checkTableBuilders(lines, text, flags);
+    checkFormBuilders(lines, text, flags);
+    checkFrameBuilders(lines, text, flags);
+    checkPageBuilders(lines, text);
+    static const bool layoutsChecked = (checkFrameLayouts(), true);
+    FUZZ_CHECK(layoutsChecked);
     for (const QChar c : text.left(64)) {
         if (const auto entity = entityFor(c))
             FUZZ_CHECK(entity->startsWith(u'&') && entity->endsWith(u';'));

@@ -16,15 +16,13 @@ AnkerLink::AnkerLink(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("AnkerLink"), QStringLiteral("Link"), parent) {
     TXT_Seite = lineEdit(this, QStringLiteral("TXT_Seite"));
     TXT_Seite->setMinimumWidth(260);
-    Bef_Suchen =
-        pictureButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral(":/icons/Oeffnen.svg"),
-                      QStringLiteral("Datei suchen"));
+    Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"));
     TXT_Ankername = lineEdit(this, QStringLiteral("TXT_Ankername"));
     TXT_Clicktext = lineEdit(this, QStringLiteral("TXT_Clicktext"));
     TXT_Title = lineEdit(this, QStringLiteral("TXT_Title"));
     Kombi_Target = new QComboBox(this);
     Kombi_Target->setObjectName(QStringLiteral("Kombi_Target"));
-    Kombi_Target->setEditable(true);
+    takeTypedText(Kombi_Target);
     Kombi_Target->addItems({QStringLiteral("_self"), QStringLiteral("_top"),
                             QStringLiteral("_blank"), QStringLiteral("_parent")});
     Kombi_Target->setCurrentIndex(-1);

@@ -13,7 +13,7 @@ constexpr int LineWidthChars = 80;
 
 struct BlockLabel {
     const char* name;
-    const char* accessibleName;
+    const char* role; // the accessible description
     const char* fontName;
     int minimumLines;
 };
@@ -27,7 +27,6 @@ constexpr BlockLabel blocks[] = {
 QLabel* blockLabel(const BlockLabel& block, const QString& text, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(block.name));
-    label->setAccessibleName(QString::fromLatin1(block.accessibleName));
     QFont face(QString::fromLatin1(block.fontName));
     face.setPointSizeF(9);
     label->setFont(face);
@@ -35,6 +34,9 @@ QLabel* blockLabel(const BlockLabel& block, const QString& text, QWidget* parent
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setText(QString(text).replace(u'\r', u'\n'));
+    // A screen reader reads the block's text as its name, taken as it stands.
+    label->setAccessibleName(label->text());
+    label->setAccessibleDescription(QString::fromLatin1(block.role));
     const QFontMetrics metrics(face);
     label->setMinimumHeight(metrics.lineSpacing() * block.minimumLines);
     return label;

@@ -1,6 +1,7 @@
 #include "dialogs/bild.h"
 
 #include "dialogs/dialog_form.h"
+#include "dialogs/size_fields.h"
 #include "insert/key_filter.h"
 
 #include <QGridLayout>
@@ -14,10 +15,8 @@
 
 namespace {
 
-constexpr int SizeDigits = 4;
-
 QLineEdit* digitBox(QWidget* parent, const QString& name) {
-    QLineEdit* box = lineEdit(parent, name, SizeDigits);
+    QLineEdit* box = lineEdit(parent, name, TypedSizeDigits);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     KeyFilter::install(box, KeyFilter::Kind::Digit);
     return box;
@@ -38,9 +37,7 @@ Bild::Bild(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("Bild"), QStringLiteral("Bild einfügen"), parent) {
     TXT_Dateiname = lineEdit(this, QStringLiteral("TXT_Dateiname"));
     TXT_Dateiname->setMinimumWidth(260);
-    Bef_Suchen =
-        pictureButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral(":/icons/Oeffnen.svg"),
-                      QStringLiteral("Bild suchen"));
+    Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Bild suchen"));
     TXT_ALT = lineEdit(this, QStringLiteral("TXT_ALT"));
     auto* grid = new QGridLayout(this);
     addFieldRows(grid, {
@@ -100,19 +97,10 @@ Bild::Bild(const Input& input, QWidget* parent)
         cssOnly->setEnabled(input.css);
     connectBrowseButton(Bef_Suchen, TXT_Dateiname, input.browse,
                         [this, measure = input.measurePicture](const BrowsedFile& picked) {
-                            showSize(measure ? measure(picked.pickedPath) : std::nullopt);
+                            showMeasuredSize(TXT_WIDTH, TXT_HEIGHT,
+                                             measure ? measure(picked.pickedPath) : std::nullopt);
                         });
     setFixedSize(sizeHint());
-}
-
-void Bild::showSize(const std::optional<QSize>& size) {
-    const auto show = [](QLineEdit* box, const QString& pixels) {
-        // A picture wider than four digits keeps its true size.
-        box->setMaxLength(std::max<int>(SizeDigits, pixels.size()));
-        box->setText(pixels);
-    };
-    show(TXT_WIDTH, size ? QString::number(size->width()) : QString());
-    show(TXT_HEIGHT, size ? QString::number(size->height()) : QString());
 }
 
 std::array<QRadioButton*, 9> Bild::alignments() const {

@@ -54,7 +54,6 @@ public:
     QPushButton* Bef_Abbrechen;
 
 private:
-    void showSize(const std::optional<QSize>& size);
     // In the order of BildAlignment.
     std::array<QRadioButton*, 9> alignments() const;
 };

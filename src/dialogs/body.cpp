@@ -20,16 +20,6 @@ QToolButton* paletteButton(QWidget* parent, const QString& name, const QString& 
     return pictureButton(parent, name, QStringLiteral(":/icons/Font_Color.svg"), whatItDoes);
 }
 
-// A field that the form does not use: disabled, with the button face as background.
-void setFieldUsed(QLineEdit* field, bool used) {
-    field->setEnabled(used);
-    if (used)
-        return;
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Button));
-    field->setPalette(palette);
-}
-
 QLineEdit* marginField(QWidget* parent, const QString& name, bool css) {
     QLineEdit* field = lineEdit(parent, name, 4);
     field->setMaximumWidth(60);
@@ -108,11 +98,11 @@ Body::Body(const Input& input, QWidget* parent)
     column->addLayout(grid);
 
     for (QLineEdit* field : {TXT_Link, TXT_ALink, TXT_VLink})
-        setFieldUsed(field, !input.css);
+        field->setEnabled(!input.css);
     for (QToolButton* button : {Bef_waehlen_Link, Bef_waehlen_ALink, Bef_waehlen_VLink})
         button->setEnabled(!input.css);
     for (QLineEdit* field : {TXT_rechts, TXT_unten})
-        setFieldUsed(field, input.css);
+        field->setEnabled(input.css);
 
     column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
 }

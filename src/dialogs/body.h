@@ -29,7 +29,7 @@ public:
     Result result() const;
 
     QLineEdit* TXT_Background;
-    QPushButton* Bef_waehlen_Background;
+    QToolButton* Bef_waehlen_Background;
     QLineEdit* TXT_BGColor;
     QToolButton* Bef_waehlen_BGColor;
     QLineEdit* TXT_Text;

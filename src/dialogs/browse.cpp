@@ -8,17 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
-
-QString proposedBrowser() {
-    for (const char* name : {"firefox", "chromium", "google-chrome"}) {
-        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!found.isEmpty())
-            return found;
-    }
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    return opener.isEmpty() ? QStringLiteral("xdg-open") : opener;
-}
+#include <QToolButton>
 
 Browse::Browse(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("Browse"), QStringLiteral("Browser auswählen"), parent) {
@@ -27,8 +17,7 @@ Browse::Browse(const Input& input, QWidget* parent)
     label1->setObjectName(QStringLiteral("Bezeichnung1"));
     auto* label2 = new QLabel(QStringLiteral("für die Vorschau:"), this);
     label2->setObjectName(QStringLiteral("Bezeichnung2"));
-    TXT_Browser = new QLineEdit(this);
-    TXT_Browser->setObjectName(QStringLiteral("TXT_Browser"));
+    TXT_Browser = lineEdit(this, QStringLiteral("TXT_Browser"));
     TXT_Browser->setMinimumWidth(320);
     label2->setBuddy(TXT_Browser);
     Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Browser suchen"));
@@ -45,8 +34,8 @@ Browse::Browse(const Input& input, QWidget* parent)
     grid->addLayout(buttons, 3, 0, 1, 2);
 
     const QString path = trimBlanks(input.browserPath);
-    TXT_Browser->setText(path.isEmpty() ? proposedBrowser() : path);
-    connect(Bef_Suchen, &QPushButton::clicked, this, [this, browse = input.browseForProgram] {
+    TXT_Browser->setText(path.isEmpty() ? input.installedBrowsers.value(0) : path);
+    connect(Bef_Suchen, &QToolButton::clicked, this, [this, browse = input.browseForProgram] {
         if (const auto chosen = browse())
             TXT_Browser->setText(*chosen);
         TXT_Browser->setFocus();

@@ -2,11 +2,13 @@
 
 #include "dialogs/dialog_protocol.h"
 
+#include <QStringList>
 #include <functional>
 #include <optional>
 
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 // "Browser auswählen": the program that shows the external preview.
 class Browse : public TessilorDialog {
@@ -17,7 +19,8 @@ public:
     static constexpr double TopTwips = 2700;
 
     struct Input {
-        QString browserPath; // line 5 of Tessilor.ini; empty proposes an installed browser
+        QString browserPath; // line 5 of Tessilor.ini; empty proposes the first installed browser
+        QStringList installedBrowsers;
         std::function<std::optional<QString>()> browseForProgram;
     };
     struct Result {
@@ -29,11 +32,7 @@ public:
     Result result() const;
 
     QLineEdit* TXT_Browser;
-    QPushButton* Bef_Suchen;
+    QToolButton* Bef_Suchen;
     QPushButton* Bef_OK;
     QPushButton* Bef_Abbrechen;
 };
-
-// The browser proposed when none is chosen: the first of firefox, chromium and
-// google-chrome on the PATH, else xdg-open.
-QString proposedBrowser();

@@ -41,7 +41,7 @@ protected:
         case Qt::Key_X:
             clipboard->clear();
             clipboard->setText(box->selectedText());
-            if (key->key() == Qt::Key_X)
+            if (key->key() == Qt::Key_X && box->hasSelectedText())
                 box->del();
             return true;
         case Qt::Key_V:

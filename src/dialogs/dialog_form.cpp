@@ -3,17 +3,15 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -41,7 +39,20 @@ QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength) {
     box->setObjectName(name);
     if (maxLength > 0)
         box->setMaxLength(maxLength);
+    else
+        takeAnyLength(box);
     return box;
+}
+
+void takeAnyLength(QLineEdit* box) {
+    box->setMaxLength(std::numeric_limits<int>::max());
+}
+
+void takeTypedText(QComboBox* combo) {
+    combo->setEditable(true);
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    takeAnyLength(combo->lineEdit());
 }
 
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption) {
@@ -51,7 +62,8 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption
 QComboBox* comboBox(QWidget* parent, const QString& name, const QString& caption,
                     const QStringList& entries, bool freeText) {
     auto* box = named(new QComboBox(parent), name, caption);
-    box->setEditable(freeText);
+    if (freeText)
+        takeTypedText(box);
     box->addItems(entries);
     nameInnerParts(box);
     return box;
@@ -70,13 +82,8 @@ QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& 
     return button;
 }
 
-QPushButton* browseButton(QWidget* parent, const QString& name, const QString& whatItDoes) {
-    auto* button = named(
-        new QPushButton(parent->style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), parent),
-        name, whatItDoes);
-    button->setToolTip(whatItDoes);
-    button->setAutoDefault(false);
-    return button;
+QToolButton* browseButton(QWidget* parent, const QString& name, const QString& whatItDoes) {
+    return pictureButton(parent, name, QStringLiteral(":/icons/Oeffnen.svg"), whatItDoes);
 }
 
 void addFieldRows(QGridLayout* grid, std::initializer_list<FieldRow> rows) {

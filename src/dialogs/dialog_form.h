@@ -11,7 +11,6 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QWidget;
@@ -33,7 +32,13 @@ Control* named(Control* control, const QString& name, const QString& accessibleN
 // name, and the label's access key focuses it.
 QLabel* labelFor(QWidget* control, const QString& caption);
 
+// A text box of at most maxLength characters; 0 takes any length.
 QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength = 0);
+// Lifts the line edit's default limit of 32,767 characters.
+void takeAnyLength(QLineEdit* box);
+// An editable combo box keeps what is typed as typed: no completion from its list, no
+// entry added on Enter, any length.
+void takeTypedText(QComboBox* combo);
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption);
 // A drop-down list, or with free text a combo box; its text field and list carry the
 // caption too.
@@ -44,9 +49,9 @@ QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& 
 QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& iconPath,
                            const QString& whatItDoes);
 
-// The button beside a path field that opens a file dialog: the open-folder picture,
-// named by what it does, never the default button.
-QPushButton* browseButton(QWidget* parent, const QString& name, const QString& whatItDoes);
+// The picture button beside a path field that opens a file dialog: the picture of
+// "Öffnen", named by what it does.
+QToolButton* browseButton(QWidget* parent, const QString& name, const QString& whatItDoes);
 
 // A row of a labelled field: the label, the control, optionally a button beside it.
 struct FieldRow {

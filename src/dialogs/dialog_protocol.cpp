@@ -5,8 +5,11 @@
 #include "platform/twips.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 TessilorDialog::TessilorDialog(const QString& name, const QString& caption, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -18,6 +21,10 @@ TessilorDialog::TessilorDialog(const QString& name, const QString& caption, QWid
     QFont dialogFont(QStringLiteral("Tahoma"));
     dialogFont.setPointSizeF(8.25);
     setFont(dialogFont);
+    // A disabled field shows the button face, in every dialog alike.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Disabled, QPalette::Base, colours.color(QPalette::Button));
+    setPalette(colours);
 }
 
 void TessilorDialog::fixSizeTwips(double width, double height) {
@@ -34,6 +41,18 @@ QPushButton* TessilorDialog::createButton(const QString& name, const QString& ca
     return button;
 }
 
+void TessilorDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focused = focusWidget();
+    const bool onButton =
+        qobject_cast<QPushButton*>(focused) != nullptr || qobject_cast<QToolButton*>(focused);
+    if (enter && onButton && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        static_cast<QAbstractButton*>(focused)->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 QPushButton* TessilorDialog::createOkButton(bool accepts) {
     QPushButton* button = createButton(QStringLiteral("Bef_OK"), QStringLiteral("&OK"));
     button->setDefault(true);
@@ -42,10 +61,11 @@ QPushButton* TessilorDialog::createOkButton(bool accepts) {
     return button;
 }
 
-QHBoxLayout* TessilorDialog::createOkCancelRow(QPushButton*& ok, QPushButton*& cancel) {
+QHBoxLayout* TessilorDialog::createOkCancelRow(QPushButton*& ok, QPushButton*& cancel,
+                                               bool okAccepts) {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    ok = createOkButton();
+    ok = createOkButton(okAccepts);
     cancel = createCancelButton();
     row->addWidget(ok);
     row->addWidget(cancel);

@@ -5,10 +5,11 @@
 class EditorControl;
 class Host;
 class QHBoxLayout;
+class QKeyEvent;
 class QPushButton;
 
 // The frame every insertion dialog shares: fixed size, no minimise or maximise
-// button, the dialog font.
+// button, the dialog font, disabled fields on the button face.
 class TessilorDialog : public QDialog {
     Q_OBJECT
 
@@ -24,9 +25,12 @@ protected:
     // `Bef_Abbrechen`: the cancel button; Esc does the same.
     QPushButton* createCancelButton(const QString& caption = QStringLiteral("&Abbrechen"));
     // `Bef_OK` and `Bef_Abbrechen` side by side at the right, as most dialogs end.
-    QHBoxLayout* createOkCancelRow(QPushButton*& ok, QPushButton*& cancel);
+    QHBoxLayout* createOkCancelRow(QPushButton*& ok, QPushButton*& cancel, bool okAccepts = true);
     // Any other button: never the default.
     QPushButton* createButton(const QString& name, const QString& caption);
+    // Enter on a focused push or tool button presses that button; elsewhere it
+    // reaches the default button.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Places the dialog's top-left corner at the anchor window's corner plus the offsets (twips).

@@ -33,11 +33,11 @@ QRadioButton* option(QGroupBox* frame, const char* name, const QString& tip) {
     return button;
 }
 
-// A combo box that takes typed text too.
+// A combo box that takes typed text too, as typed.
 QComboBox* editableCombo(QWidget* parent, const QString& name,
                          std::initializer_list<const char*> items) {
     QComboBox* combo = listCombo(parent, name, items);
-    combo->setEditable(true);
+    takeTypedText(combo);
     return combo;
 }
 

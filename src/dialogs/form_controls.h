@@ -34,8 +34,7 @@ QLineEdit* filteredField(QWidget* parent, const QString& name, KeyFilter::Kind k
 QComboBox* listCombo(QWidget* parent, const QString& name,
                      std::initializer_list<const char*> items);
 
-// Empties and disables a text box, or enables it; a disabled box shows the
-// button face.
+// Empties and disables a text box, or enables it.
 void enableField(QLineEdit* field, bool on);
 // Unchecks and disables a check box, or enables it.
 void enableCheckBox(QCheckBox* box, bool on);

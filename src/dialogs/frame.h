@@ -9,6 +9,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 // "FRAME": one frame tag.
 class Frame : public TessilorDialog {
@@ -28,7 +29,7 @@ public:
     Result result() const;
 
     QLineEdit* TXT_Dateiname;
-    QPushButton* Bef_Suchen;
+    QToolButton* Bef_Suchen;
     QLineEdit* TXT_Framename;
     QLineEdit* TXT_MARGINWIDTH;
     QLineEdit* TXT_MARGINHEIGHT;

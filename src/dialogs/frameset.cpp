@@ -1,7 +1,6 @@
 #include "dialogs/frameset.h"
 
 #include "dialogs/dialog_form.h"
-#include "dialogs/field_enabling.h"
 #include "insert/key_filter.h"
 
 #include <QCheckBox>
@@ -29,7 +28,7 @@ Frameset::Frameset(const Input&, QWidget* parent)
     TXT_Framespacing = lineEdit(this, QStringLiteral("TXT_Framespacing"), 4);
     KeyFilter::install(TXT_Framespacing, K::Digit);
     TXT_Framespacing->installEventFilter(this);
-    setFieldEnabled(TXT_Framespacing, false);
+    TXT_Framespacing->setEnabled(false);
     addFieldRows(fields, {{QStringLiteral("&Breite des Rahmens:"), TXT_Framespacing}});
     column->addLayout(fields);
     column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
@@ -39,7 +38,7 @@ Frameset::Frameset(const Input&, QWidget* parent)
 
 void Frameset::borderClicked() {
     const bool shown = Kontr_Frameborder->isChecked();
-    setFieldEnabled(TXT_Framespacing, shown);
+    TXT_Framespacing->setEnabled(shown);
     if (shown) {
         TXT_Framespacing->setText(QStringLiteral("5"));
         TXT_Framespacing->setFocus();

@@ -1,6 +1,5 @@
 #include "dialogs/iframe.h"
 
-#include "dialogs/field_enabling.h"
 #include "dialogs/frame_choices.h"
 #include "insert/key_filter.h"
 
@@ -11,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,8 +80,8 @@ IFrame::IFrame(const Input& input, QWidget* parent)
     column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
     connectBrowseButton(Bef_Suchen, TXT_Dateiname, input.browse);
     if (input.css) {
-        setFieldEnabled(TXT_MARGINWIDTH, false);
-        setFieldEnabled(TXT_MARGINHEIGHT, false);
+        TXT_MARGINWIDTH->setEnabled(false);
+        TXT_MARGINHEIGHT->setEnabled(false);
         for (QRadioButton* option : Scrolling_Frame->findChildren<QRadioButton*>())
             option->setEnabled(false);
     }

@@ -8,6 +8,7 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 // "IFRAME": an inline frame around the selection.
 class IFrame : public TessilorDialog {
@@ -28,7 +29,7 @@ public:
     Result result() const;
 
     QLineEdit* TXT_Dateiname;
-    QPushButton* Bef_Suchen;
+    QToolButton* Bef_Suchen;
     QLineEdit* TXT_Framename;
     QLineEdit* TXT_WIDTH;
     QLineEdit* TXT_HEIGHT;

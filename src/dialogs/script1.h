@@ -6,6 +6,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 // A script element that loads an external script.
 class Script1 : public TessilorDialog {
@@ -28,7 +29,7 @@ public:
     Result result() const;
 
     QLineEdit* TXT_Datei;
-    QPushButton* Bef_Suchen;
+    QToolButton* Bef_Suchen;
     QComboBox* Kombi_Zeichensatz;
     QPushButton* Bef_OK;
     QPushButton* Bef_Abbrechen;

@@ -5,6 +5,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 // A link to an external stylesheet.
 class Stylesheet1 : public TessilorDialog {
@@ -26,7 +27,7 @@ public:
     Result result() const;
 
     QLineEdit* TXT_Datei;
-    QPushButton* Bef_Suchen;
+    QToolButton* Bef_Suchen;
     QPushButton* Bef_OK;
     QPushButton* Bef_Abbrechen;
 };

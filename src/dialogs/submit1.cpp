@@ -2,12 +2,14 @@
 
 #include "dialogs/dialog_form.h"
 #include "dialogs/form_controls.h"
+#include "dialogs/size_fields.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,9 +59,7 @@ Submit1::Submit1(const Input& input, QWidget* parent)
 
     connectBrowseButton(Bef_Suchen, TXT_Dateiname, input.browse,
                         [this, measure = input.measurePicture](const BrowsedFile& file) {
-                            const auto size = measure(file.pickedPath);
-                            TXT_WIDTH->setText(size ? QString::number(size->width()) : QString());
-                            TXT_HEIGHT->setText(size ? QString::number(size->height()) : QString());
+                            showMeasuredSize(TXT_WIDTH, TXT_HEIGHT, measure(file.pickedPath));
                         });
     fixSizeTwips(6045, 3525);
 }

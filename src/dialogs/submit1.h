@@ -11,6 +11,7 @@
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 // An image button; browsing for its picture measures the picture too.
 class Submit1 : public TessilorDialog {
@@ -33,7 +34,7 @@ public:
     Result result() const;
 
     QLineEdit* TXT_Dateiname;
-    QPushButton* Bef_Suchen;
+    QToolButton* Bef_Suchen;
     QLineEdit* TXT_ALT;
     QLineEdit* TXT_Rahmen;
     QLineEdit* TXT_HSpace;

@@ -1,5 +1,7 @@
 #include "dialogs/suchen.h"
 
+#include "dialogs/dialog_form.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,14 +15,12 @@ Suchen::Suchen(const Input& input, QWidget* parent)
     auto* grid = new QGridLayout(this);
     auto* label1 = new QLabel(QStringLiteral("Zu suchender Text:"), this);
     label1->setObjectName(QStringLiteral("Bezeichnung1"));
-    TXT_Suchen = new QLineEdit(this);
-    TXT_Suchen->setObjectName(QStringLiteral("TXT_Suchen"));
+    TXT_Suchen = lineEdit(this, QStringLiteral("TXT_Suchen"));
     TXT_Suchen->setMinimumWidth(300);
     label1->setBuddy(TXT_Suchen);
     auto* label2 = new QLabel(QStringLiteral("Ersetzen durch:"), this);
     label2->setObjectName(QStringLiteral("Bezeichnung2"));
-    TXT_Ersetzen = new QLineEdit(this);
-    TXT_Ersetzen->setObjectName(QStringLiteral("TXT_Ersetzen"));
+    TXT_Ersetzen = lineEdit(this, QStringLiteral("TXT_Ersetzen"));
     label2->setBuddy(TXT_Ersetzen);
     Kontr_Alles_ersetzen =
         new QCheckBox(QStringLiteral("Alle Fundstellen ohne Nachfrage ersetzen "), this);

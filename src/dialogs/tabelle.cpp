@@ -1,7 +1,6 @@
 #include "dialogs/tabelle.h"
 
 #include "dialogs/dialog_form.h"
-#include "dialogs/field_enabling.h"
 #include "dialogs/table_alignment_frames.h"
 #include "insert/key_filter.h"
 
@@ -107,13 +106,17 @@ Tabelle::Tabelle(const Input& input, QWidget* parent)
     Opt_oben = findChild<QRadioButton*>(QStringLiteral("Opt_oben"));
     Opt_unten = findChild<QRadioButton*>(QStringLiteral("Opt_unten"));
 
-    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen, false));
+    connect(Bef_OK, &QPushButton::clicked, this, [this, fits = input.fits] {
+        if (!fits || fits(result()))
+            accept();
+    });
 
     connectPaletteButton(Bef_waehlen_BGColor, TXT_BGColor, input.chooseColour, 3900, 520);
     connectBrowseButton(Bef_Suchen, TXT_Dateiname, input.browse);
     connect(Kontr_Border, &QCheckBox::clicked, this, &Tabelle::borderClicked);
     if (css_)
-        setFieldEnabled(TXT_cellpadding, false);
+        TXT_cellpadding->setEnabled(false);
     else
         TXT_Border->setText(QStringLiteral("1"));
     fixSizeTwips(6765, 4335);
@@ -123,7 +126,7 @@ void Tabelle::borderClicked() {
     if (css_)
         return;
     const bool shown = Kontr_Border->isChecked();
-    setFieldEnabled(TXT_Border, shown);
+    TXT_Border->setEnabled(shown);
     TXT_Border->setText(shown ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

@@ -5,6 +5,8 @@
 #include "dialogs/linked_file_browse.h"
 #include "insert/table_markup.h"
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -25,6 +27,9 @@ public:
         bool umlaute = false; // the caption's entity filter
         ColourChooser chooseColour;
         BrowseForFile browse;
+        // Whether the table may be built; false after the user has been told why not,
+        // and the dialog stays open.
+        std::function<bool(const TableFields&)> fits;
     };
     using Result = TableFields;
 
@@ -43,7 +48,7 @@ public:
     QLineEdit* TXT_BGColor;
     QToolButton* Bef_waehlen_BGColor;
     QLineEdit* TXT_Dateiname;
-    QPushButton* Bef_Suchen;
+    QToolButton* Bef_Suchen;
     QGroupBox* Ausrichtung;
     QRadioButton* Opt_Standard;
     QRadioButton* Opt_links;

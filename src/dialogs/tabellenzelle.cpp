@@ -1,6 +1,5 @@
 #include "dialogs/tabellenzelle.h"
 
-#include "dialogs/field_enabling.h"
 #include "insert/key_filter.h"
 
 #include <QCheckBox>
@@ -63,8 +62,8 @@ Tabellenzelle::Tabellenzelle(const Input& input, QWidget* parent)
         }
     }
     column->addLayout(fields);
-    setFieldEnabled(TXT_border, input.css);
-    setFieldEnabled(TXT_padding, input.css);
+    TXT_border->setEnabled(input.css);
+    TXT_padding->setEnabled(input.css);
 
     auto* frames = new QHBoxLayout;
     Ausrichtung = alignmentFrames(this);

@@ -14,27 +14,33 @@ bool css(const CommandContext& c) {
     return c.frame.isChecked(Switch::Men_CSS);
 }
 
-// Refuses a table too large for the editor or the memory before any of it is built;
-// builds the rest as one replacement (one undo step) under the busy pointer.
-void insertTable(const CommandContext& c, const TableFields& fields) {
-    const bool cssForm = css(c);
-    const QString selection = c.editor.selectedText();
+// Refuses a table too large for the editor or the memory before any of it is built,
+// while the dialog is still open.
+bool tableFits(const CommandContext& c, const TableFields& fields, bool cssForm,
+               const QString& selection) {
     const qint64 documentBytes = c.editor.length() - selection.toUtf8().size();
-    if (const auto refusal = tableRefusal(tableSize(fields, cssForm, selection), documentBytes,
-                                          availableMemoryBytes())) {
+    const auto refusal =
+        tableRefusal(tableSize(fields, cssForm, selection), documentBytes, availableMemoryBytes());
+    if (refusal)
         c.host.message(MessageIcon::Warning, MessageButtons::Ok, QStringLiteral("Tabelle"),
                        *refusal);
-        return;
-    }
-    BusyPointer busy(c.host);
-    applyInsertion(c.editor, tableMarkup(fields, cssForm, selection));
+    return !refusal;
 }
 
+// Builds the table as one replacement (one undo step) under the busy pointer.
 void openTabelle(const CommandContext& c) {
-    const Tabelle::Input input{css(c), c.frame.isChecked(Switch::Men_Umlaute), paletteChooser(c),
-                               linkedFileBrowser(c, LinkedFileKind::Grafik)};
-    if (const auto fields = showDialog<Tabelle>(c, input))
-        insertTable(c, *fields);
+    const bool cssForm = css(c);
+    const QString selection = c.editor.selectedText();
+    const Tabelle::Input input{cssForm, c.frame.isChecked(Switch::Men_Umlaute), paletteChooser(c),
+                               linkedFileBrowser(c, LinkedFileKind::Grafik),
+                               [&c, cssForm, &selection](const TableFields& fields) {
+                                   return tableFits(c, fields, cssForm, selection);
+                               }};
+    const auto fields = showDialog<Tabelle>(c, input);
+    if (!fields)
+        return;
+    BusyPointer busy(c.host);
+    applyInsertion(c.editor, tableMarkup(*fields, cssForm, selection));
 }
 
 void openTabellenzeile(const CommandContext& c) {

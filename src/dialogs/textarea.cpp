@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_form.h"
 #include "dialogs/form_controls.h"
+#include "dialogs/raw_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +42,7 @@ Textarea::Textarea(const Input& input, QWidget* parent)
       Kontr_readonly(checkBox(this, QStringLiteral("Kontr_readonly"), ReadonlyCaption)),
       Kontr_disabled(checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption)),
       Kontr_required(checkBox(this, QStringLiteral("Kontr_required"), RequiredCaption)) {
-    TXT_Value->setPlainText(input.selection);
+    showRawText(TXT_Value, input.selection);
 
     QVBoxLayout* column = formColumn(this);
     auto* grid = new QGridLayout;
@@ -69,7 +70,7 @@ Textarea::Result Textarea::result() const {
     static constexpr const char* wraps[] = {"", "soft", "hard", "off"};
     Result r;
     r.name = TXT_Name->text();
-    r.value = TXT_Value->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    r.value = rawText(TXT_Value);
     r.cols = TXT_Cols->text();
     r.rows = TXT_Rows->text();
     r.wrap = QString::fromLatin1(wraps[Kombi_wrap->currentIndex()]);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 WeitereBrowser::WeitereBrowser(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("WeitereBrowser"), QStringLiteral("Weitere Browser wählen"),
@@ -33,11 +34,11 @@ WeitereBrowser::WeitereBrowser(const Input& input, QWidget* parent)
     grid->addWidget(made[2], 1, 1, 1, 2);
     for (int row = 0; row < 5; ++row) {
         const QString number = QString::number(row + 1);
-        TXT_Eintrag[row] = new QLineEdit(browsers[row].caption, this);
-        TXT_Eintrag[row]->setObjectName(QStringLiteral("TXT_Eintrag") + number);
+        TXT_Eintrag[row] = lineEdit(this, QStringLiteral("TXT_Eintrag") + number);
+        TXT_Eintrag[row]->setText(browsers[row].caption);
         TXT_Eintrag[row]->setAccessibleName(QStringLiteral("Browser ") + number);
-        TXT_Browser[row] = new QLineEdit(browsers[row].path, this);
-        TXT_Browser[row]->setObjectName(QStringLiteral("TXT_Browser") + number);
+        TXT_Browser[row] = lineEdit(this, QStringLiteral("TXT_Browser") + number);
+        TXT_Browser[row]->setText(browsers[row].path);
         TXT_Browser[row]->setAccessibleName(QStringLiteral("Pfad des Browsers ") + number);
         TXT_Browser[row]->setMinimumWidth(280);
         Bef_Suchen[row] = browseButton(this, QStringLiteral("Bef_Suchen") + number,
@@ -45,7 +46,7 @@ WeitereBrowser::WeitereBrowser(const Input& input, QWidget* parent)
         grid->addWidget(TXT_Eintrag[row], row + 2, 0);
         grid->addWidget(TXT_Browser[row], row + 2, 1);
         grid->addWidget(Bef_Suchen[row], row + 2, 2);
-        connect(Bef_Suchen[row], &QPushButton::clicked, this,
+        connect(Bef_Suchen[row], &QToolButton::clicked, this,
                 [this, row, browse = input.browseForProgram] {
                     if (const auto chosen = browse()) {
                         TXT_Browser[row]->setText(*chosen);

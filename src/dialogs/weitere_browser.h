@@ -9,6 +9,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 // "Weitere Browser wählen": five further browsers, each a caption and a program.
 class WeitereBrowser : public TessilorDialog {
@@ -32,7 +33,7 @@ public:
 
     std::array<QLineEdit*, 5> TXT_Eintrag;
     std::array<QLineEdit*, 5> TXT_Browser;
-    std::array<QPushButton*, 5> Bef_Suchen;
+    std::array<QToolButton*, 5> Bef_Suchen;
     QPushButton* Bef_OK;
     QPushButton* Bef_Abbrechen;
 };

@@ -7,8 +7,3 @@ void applyInsertion(EditorControl& editor, const Insertion& insertion) {
     if (insertion.caretBack > 0)
         editor.setSelStart(editor.selStart() - insertion.caretBack);
 }
-
-void insertForm(EditorControl& editor, InsertionForm form, const QString& open,
-                const QString& close) {
-    applyInsertion(editor, buildInsertion(form, open, close, editor.selectedText()));
-}

@@ -68,8 +68,9 @@ MessageAnswer answerOf(int button, MessageButtons buttons) {
     }
 }
 
-// Adds the default extension only to a name typed in a save dialog: a picked existing
-// file, in an open or a save dialog, is taken as it is.
+// Adds the default extension to a typed name without one that names no file: in a
+// save dialog always, in an open dialog when the name with the extension is a file. A
+// picked existing file is taken as it is.
 class DocumentFileDialog : public QFileDialog {
 public:
     DocumentFileDialog(QWidget* parent, const QString& title, const QString& folder,
@@ -80,14 +81,20 @@ protected:
     void accept() override {
         setDefaultSuffix(QString());
         const QStringList chosen = selectedFiles();
-        const bool typedName =
-            acceptMode() == AcceptSave && !chosen.isEmpty() && !QFileInfo::exists(chosen[0]);
         // Set before the base class asks whether to replace an existing file.
-        setDefaultSuffix(typedName ? defaultExtension_ : QString());
+        setDefaultSuffix(!chosen.isEmpty() && takesExtension(chosen[0]) ? defaultExtension_
+                                                                        : QString());
         QFileDialog::accept();
     }
 
 private:
+    bool takesExtension(const QString& typed) const {
+        if (defaultExtension_.isEmpty() || QFileInfo::exists(typed) ||
+            QFileInfo(typed).fileName().contains(u'.'))
+            return false;
+        return acceptMode() == AcceptSave || QFileInfo(typed + u'.' + defaultExtension_).isFile();
+    }
+
     QString defaultExtension_;
 };
 

@@ -33,6 +33,21 @@ QString desktopOpener() {
     return found.isEmpty() ? QStringLiteral("xdg-open") : found;
 }
 
+} // namespace
+
+QStringList installedBrowsers() {
+    QStringList found;
+    for (const char* name : {"firefox", "chromium", "google-chrome"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty())
+            found << path;
+    }
+    found << desktopOpener();
+    return found;
+}
+
+namespace {
+
 // A shipped file: beside the executable or installed, else in the settings folder.
 QString shippedOrSettingsFile(const QString& name, const QString& settingsFolder) {
     const QString shipped = shippedFile(name);
@@ -186,8 +201,8 @@ void Launchers::Men_HTML_Browser() {
     settings::EditorFontLines lines = settings::readEditorFontLines(settingsPath("Tessilor.ini"));
     if (lines.browser)
         c_.global.Browserpfad = *lines.browser;
-    const auto chosen = showDialog<Browse>(
-        c_, {c_.global.Browserpfad, [this] { return browseForProgram(c_.host); }});
+    const auto chosen = showDialog<Browse>(c_, {c_.global.Browserpfad, installedBrowsers(),
+                                                [this] { return browseForProgram(c_.host); }});
     if (!chosen)
         return;
     // The font lines keep what they hold; empty ones take the editor's font.

@@ -4,9 +4,14 @@
 #include "platform/failure.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
+
+// The browsers found on the PATH, in the order proposed: firefox, chromium,
+// google-chrome, and last the desktop's opener.
+QStringList installedBrowsers();
 
 // The external preview and the further browsers, the file manager, the terminal, the
 // read-me and the primer; the dialogs that choose the browsers.

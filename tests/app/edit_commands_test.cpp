@@ -117,6 +117,27 @@ TEST_F(EditCommandsTest, TheEditorsContextMenuOffersTheEditEntries) {
     EXPECT_EQ(editor.wholeText(), QStringLiteral("eins zwei"));
 }
 
+// Keyboards without a Menu key: Shift+F10 opens the same menu, just below the caret.
+TEST_F(EditCommandsTest, ShiftF10OpensTheContextMenuAtTheCaret) {
+    EditorControl& editor = window->editor();
+    editor.setWholeText(QStringLiteral("eins\r\nzwei\r\ndrei ist die dritte Zeile"));
+    editor.setSelStart(22);
+    QTest::keyClick(&editor, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("Kontextmenue"));
+    EXPECT_EQ(menu->actions().size(), 6);
+    const QPoint caret = editor.viewport()->mapToGlobal(
+        QPoint(int(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 22L)),
+               int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, 22L))));
+    const int lineHeight = int(editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 2UL));
+    EXPECT_EQ(menu->pos().x(), caret.x());
+    EXPECT_GE(menu->pos().y(), caret.y());
+    EXPECT_LE(menu->pos().y(), caret.y() + 2 * lineHeight);
+    menu->close();
+    EXPECT_EQ(editor.wholeText(), QStringLiteral("eins\r\nzwei\r\ndrei ist die dritte Zeile"));
+}
+
 TEST_F(EditCommandsTest, MenuCommandsCutCopyPasteDeleteSelectAll) {
     EditorControl& editor = window->editor();
     editor.setWholeText(QStringLiteral("eins zwei"));

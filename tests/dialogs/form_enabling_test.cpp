@@ -130,6 +130,11 @@ TEST(FormEnabling, DateTimeFieldsTakeTheClipboardKeysThemselves) {
         EXPECT_EQ(clipboard->text(), u8("-01"));
         EXPECT_EQ(field->text(), u8("2024-15"));
 
+        // With nothing selected Ctrl+X cuts nothing, not the character right of the caret.
+        field->setCursorPosition(4);
+        QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), u8("2024-15"));
+
         clipboard->setText(u8("abc"));
         field->setSelection(0, 4);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
@@ -187,4 +192,32 @@ TEST(FormEnabling, TextAreaTakesEnterAsALineBreak) {
     QTest::keyClicks(form.TXT_Value, u8("zwei"));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.result().value, u8("eins\r\nzwei"));
+}
+
+TEST(FormEnabling, TextAreaKeepsItsTextAsGiven) {
+    const char* texts[] = {
+        "a\u00a0b",         // no-break space
+        "eins\nzwei\rdrei", // lone LF and lone CR
+        "eins\r\nzwei\r\n", // CR LF
+        "a\u2028b\u2029c",  // line and paragraph separator
+        "\r\r\n\n\n\r",     // breaks only
+        "",
+    };
+    for (const char* text : texts) {
+        Textarea form({.selection = u8(text)});
+        EXPECT_EQ(form.result().value, u8(text)) << text;
+    }
+}
+
+TEST(FormEnabling, TextAreaTypedLineBreaksAreCrLfBesideKeptOnes) {
+    Textarea form({.selection = u8("a\nb")});
+    form.show();
+    form.TXT_Value->setFocus();
+    form.TXT_Value->moveCursor(QTextCursor::Start);
+    form.TXT_Value->moveCursor(QTextCursor::Right);
+    form.TXT_Value->moveCursor(QTextCursor::Right);
+    QTest::keyClick(form.TXT_Value, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(form.TXT_Value, u8("x"));
+    QTest::keyClick(form.TXT_Value, Qt::Key_Return);
+    EXPECT_EQ(form.result().value, u8("a\n\r\nx\r\nb"));
 }

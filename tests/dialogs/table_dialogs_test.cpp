@@ -125,11 +125,22 @@ TEST_F(TableDialogsTest, KeyFiltersOfTheFields) {
     run("Men_Tabelle");
 }
 
-TEST_F(TableDialogsTest, TooLargeTableIsRefusedBeforeAnythingIsBuilt) {
+TEST_F(TableDialogsTest, TooLargeTableIsRefusedOnOkAndTheDialogKeepsItsEntries) {
     editor().setWholeText(QStringLiteral("bleibt"));
-    fillAndConfirm<Tabelle>(host, [](Tabelle& d) {
+    host.dialogScripts.push_back([this](QDialog& dialog) {
+        auto& d = static_cast<Tabelle&>(dialog);
         d.TXT_Spalten->setText(QStringLiteral("9999"));
         d.TXT_Zeilen->setText(QStringLiteral("9999"));
+        d.TXT_caption->setText(QStringLiteral("Preise"));
+        EXPECT_FALSE(pressOk(d));
+        EXPECT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(d.TXT_Spalten->text(), QStringLiteral("9999"));
+        EXPECT_EQ(d.TXT_caption->text(), QStringLiteral("Preise"));
+        EXPECT_EQ(editor().wholeText(), QStringLiteral("bleibt"));
+        EXPECT_EQ(host.busyCalls, 0);
+        d.TXT_Zeilen->setText(QStringLiteral("1"));
+        d.TXT_Spalten->setText(QStringLiteral("1"));
+        return pressOk(d);
     });
     run("Men_Tabelle");
     ASSERT_EQ(host.messages.size(), 1u);
@@ -138,8 +149,8 @@ TEST_F(TableDialogsTest, TooLargeTableIsRefusedBeforeAnythingIsBuilt) {
         QStringLiteral(
             "Die Tabelle wäre zu groß (2.400 MB). Bitte weniger Zeilen oder Spalten wählen."));
     EXPECT_EQ(host.messages[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(editor().wholeText(), QStringLiteral("bleibt"));
-    EXPECT_EQ(host.busyCalls, 0);
+    EXPECT_TRUE(editor().wholeText().contains(QStringLiteral("Preise")))
+        << qPrintable(editor().wholeText());
 }
 
 TEST_F(TableDialogsTest, LargeTableUnderTheBusyPointer) {

@@ -56,20 +56,22 @@ private:
 
 } // namespace
 
-TEST(QtHostFileDialogs, TheDefaultExtensionIsOnlyForTypedSaveNames) {
+TEST(QtHostFileDialogs, TheDefaultExtensionIsForTypedNamesOfNoFile) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
     const QString savedCurrent = QDir::currentPath();
     writeBytes(temp.filePath(QStringLiteral("README")), "lies mich\r\n");
     writeBytes(temp.filePath(QStringLiteral("README.htm")), "andere Datei\r\n");
+    writeBytes(temp.filePath(QStringLiteral("foto.htm")), "Foto\r\n");
     const struct {
         bool save;
         const char* name;
         const char* path;
     } cases[] = {
-        {false, "README", "README"},  {false, "README.htm", "README.htm"},
-        {true, "README", "README"},   {true, "neu", "neu.htm"},
-        {true, "neu.txt", "neu.txt"}, {true, "README.htm", "README.htm"},
+        {false, "README", "README"},        {false, "README.htm", "README.htm"},
+        {false, "foto", "foto.htm"},        {true, "README", "README"},
+        {true, "neu", "neu.htm"},           {true, "neu.txt", "neu.txt"},
+        {true, "README.htm", "README.htm"},
     };
     QtHost host;
     for (const auto& c : cases) {

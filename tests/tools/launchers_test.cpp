@@ -5,13 +5,16 @@
 #include "editor/editor_control.h"
 #include "file_helpers.h"
 #include "platform/qt_launcher.h"
+#include "tools/launchers.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 class LaunchersTest : public WindowFixture {
@@ -169,7 +172,7 @@ TEST_F(LaunchersTest, FileManagerTerminalReadMeAndPrimer) {
 TEST_F(LaunchersTest, BrowseProposesABrowserAndOkWritesTessilorIni) {
     host.dialogScripts.push_back([](QDialog& dialog) {
         auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("TXT_Browser"));
-        EXPECT_EQ(box->text(), proposedBrowser());
+        EXPECT_EQ(box->text(), installedBrowsers().constFirst());
         box->setText(QStringLiteral("  /opt/browser  "));
         return true;
     });
@@ -178,6 +181,33 @@ TEST_F(LaunchersTest, BrowseProposesABrowserAndOkWritesTessilorIni) {
     EXPECT_EQ(window->global().Browserpfad, QStringLiteral("/opt/browser"));
     EXPECT_EQ(readBytes(homePath("Tessilor.ini")),
               QByteArray("Courier New\r\n 9 \r\nFalse\r\nFalse\r\n/opt/browser\r\n"));
+}
+
+// The dialog proposes what the opener found and looks nothing up itself.
+TEST(BrowseDialog, ProposesTheFirstBrowserHandedInUnlessOneIsChosen) {
+    const QStringList found{QStringLiteral("/opt/a/browser"), QStringLiteral("/opt/b/browser")};
+    EXPECT_EQ(Browse({QString(), found, {}}).TXT_Browser->text(), found[0]);
+    EXPECT_EQ(Browse({QStringLiteral("  "), found, {}}).TXT_Browser->text(), found[0]);
+    EXPECT_EQ(Browse({QStringLiteral("/usr/bin/mein"), found, {}}).TXT_Browser->text(),
+              QStringLiteral("/usr/bin/mein"));
+    EXPECT_EQ(Browse({QString(), {}, {}}).TXT_Browser->text(), QString());
+}
+
+TEST(BrowseDialog, TheOpenerFindsTheBrowsersOnThePathInItsOrder) {
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    for (const char* name : {"google-chrome", "chromium", "xdg-open"}) {
+        QFile program(bin.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    const QStringList found = installedBrowsers();
+    qputenv("PATH", savedPath);
+    EXPECT_EQ(found, (QStringList{bin.filePath(QStringLiteral("chromium")),
+                                  bin.filePath(QStringLiteral("google-chrome")),
+                                  bin.filePath(QStringLiteral("xdg-open"))}));
 }
 
 TEST_F(LaunchersTest, BrowseKeepsTheFontLinesAndCancelStoresNothing) {
@@ -206,7 +236,7 @@ TEST_F(LaunchersTest, FurtherBrowsersDialogBrowsesAndRefreshesTheMenu) {
     host.fileAnswers.push_back(
         FileDialogResult{workPath("prog/opera.bin"), QStringLiteral("opera.bin"), 1});
     host.dialogScripts.push_back([](QDialog& dialog) {
-        dialog.findChild<QPushButton*>(QStringLiteral("Bef_Suchen2"))->click();
+        dialog.findChild<QToolButton*>(QStringLiteral("Bef_Suchen2"))->click();
         EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("TXT_Eintrag2"))->text(),
                   QStringLiteral("opera"));
         dialog.findChild<QLineEdit*>(QStringLiteral("TXT_Eintrag4"))

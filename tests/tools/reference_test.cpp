@@ -6,6 +6,7 @@
 #include "tools/reference_commands.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -326,5 +327,27 @@ TEST_F(ReferenceTest, APdfPrintShowsHeaderTitleAndBlocksOnePageStartPerCopy) {
                   s.indexOf(QStringLiteral("Für Aufzählungen")));
         EXPECT_LT(s.indexOf(QStringLiteral("Für Aufzählungen")),
                   s.indexOf(QStringLiteral("TYPE=DISC ")));
+    }
+}
+
+TEST(ReferencePageWindow, AScreenReaderReadsEachBlocksTextWithItsRoleAsDescription) {
+    const ReferencePage page{QStringLiteral("Absatz"), QStringLiteral("<p>&nbsp;&amp;</p>"),
+                             QStringLiteral("Erste Zeile\rzweite & letzte Zeile"),
+                             QStringLiteral("ALIGN=\"center\"\rTITLE=\"&Text\"")};
+    Befehl window({page});
+    const struct {
+        QLabel* block;
+        const char* text;
+        const char* role;
+    } blocks[] = {
+        {window.Bez_Syntax, "<p>&nbsp;&amp;</p>", "Syntax"},
+        {window.Bez_Funktion, "Erste Zeile\nzweite & letzte Zeile", "Beschreibung"},
+        {window.Bez_Attrib, "ALIGN=\"center\"\nTITLE=\"&Text\"", "Attribute"},
+    };
+    for (const auto& b : blocks) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b.block);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(b.text)) << b.role;
+        EXPECT_EQ(face->text(QAccessible::Description), QString::fromUtf8(b.role));
     }
 }
