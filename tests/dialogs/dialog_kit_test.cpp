@@ -54,6 +54,7 @@ protected:
             window->runCommand(name);
             window->tabs().setCurrentIndex(0);
         }
+        host.dialogScripts.clear();
         EXPECT_GT(dialogs, 40);
     }
 

@@ -219,6 +219,7 @@ TEST_F(FormDialogsTest, ImageButtonMeasuresTheChosenPicture) {
     QImage picture(80, 20, QImage::Format_RGB32);
     picture.fill(Qt::white);
     ASSERT_TRUE(picture.save(workPath(u8("senden.png"))));
+    ASSERT_TRUE(QImage(12345, 2, QImage::Format_Mono).save(workPath(u8("breit.png"))));
     writeBytes(workPath(u8("kaputt.png")), "kein Bild");
     const struct {
         const char* file;
@@ -233,6 +234,10 @@ TEST_F(FormDialogsTest, ImageButtonMeasuresTheChosenPicture) {
          "border=\"0\" align=\"middle\">"},
         {"kaputt.png", false,
          "<input type=\"image\" src=\"kaputt.png\" alt=\"\" border=\"0\" align=\"middle\">"},
+        // A size of five digits is kept whole.
+        {"breit.png", false,
+         "<input type=\"image\" src=\"breit.png\" alt=\"\" width=\"12345\" height=\"2\" "
+         "border=\"0\" align=\"middle\">"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
