@@ -70,5 +70,7 @@ Befehl::Befehl(const Input& input, QWidget* parent)
     layout->addWidget(Bef_Drucken, 3, 1);
     layout->addWidget(Bef_OK, 3, 2);
     setTabOrder(Bef_Drucken, Bef_OK);
+    // The page opens with the focus on OK, so that Enter closes it.
+    Bef_OK->setFocus();
     setFixedSize(sizeHint());
 }
