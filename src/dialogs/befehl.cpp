@@ -26,8 +26,8 @@ struct BlockLabel {
 constexpr BlockLabel blocks[] = {
     {"Bez_Syntax", "Syntax", "Courier New", 2},
     {"Bez_Funktion", "Beschreibung", "Arial", 4},
-    {"Bez_Attrib", "Attribute", "Courier New", 18},
     {"Bez_Einordnung", "Einordnung", "Courier New", 0},
+    {"Bez_Attrib", "Attribute", "Courier New", 18},
 };
 
 QString withLineBreaks(const QString& text) {
@@ -44,7 +44,8 @@ QString seeAlsoText(const QStringList& topics) {
     return QStringLiteral("Siehe auch: ") + links.join(QStringLiteral(", "));
 }
 
-QLabel* blockLabel(const BlockLabel& block, const QString& text, QWidget* parent) {
+// An empty block; the page fills it.
+QLabel* blockLabel(const BlockLabel& block, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(block.name));
     label->setAccessibleName(QString::fromLatin1(block.accessibleName));
@@ -54,7 +55,6 @@ QLabel* blockLabel(const BlockLabel& block, const QString& text, QWidget* parent
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setText(withLineBreaks(text));
     const QFontMetrics metrics(face);
     label->setMinimumHeight(metrics.lineSpacing() * block.minimumLines);
     return label;
@@ -64,10 +64,10 @@ QLabel* blockLabel(const BlockLabel& block, const QString& text, QWidget* parent
 
 Befehl::Befehl(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("Befehl"), input.page.title, parent) {
-    Bez_Syntax = blockLabel(blocks[0], input.page.syntax, this);
-    Bez_Funktion = blockLabel(blocks[1], input.page.description, this);
-    Bez_Einordnung = blockLabel(blocks[3], input.page.classification, this);
-    Bez_Attrib = blockLabel(blocks[2], input.page.attributes, this);
+    Bez_Syntax = blockLabel(blocks[0], this);
+    Bez_Funktion = blockLabel(blocks[1], this);
+    Bez_Einordnung = blockLabel(blocks[2], this);
+    Bez_Attrib = blockLabel(blocks[3], this);
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setPointSizeF(9);
     const int width = QFontMetrics(fixed).horizontalAdvance(QString(LineWidthChars, u'M'));
@@ -89,7 +89,7 @@ Befehl::Befehl(const Input& input, QWidget* parent)
     Bez_Siehe_auch->setTextFormat(Qt::RichText);
     Bez_Siehe_auch->setWordWrap(true);
     Bez_Siehe_auch->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                           Qt::LinksAccessibleByKeyboard);
+                                            Qt::LinksAccessibleByKeyboard);
     connect(Bez_Siehe_auch, &QLabel::linkActivated, this, [this](const QString& link) {
         emit topicRequested(QUrl::fromPercentEncoding(link.toLatin1()));
     });

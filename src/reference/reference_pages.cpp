@@ -1,7 +1,6 @@
 #include "reference/reference_pages.h"
 
 #include <QFile>
-
 #include <algorithm>
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -47,8 +46,8 @@ std::optional<ReferencePage> parseReferencePage(const QString& fileText) {
     int current = Syntax;
     present[Syntax] = true;
     for (qsizetype i = 2; i < lines.size(); ++i) {
-        const int header = int(std::find(std::begin(headers), std::end(headers), lines[i]) -
-                               std::begin(headers));
+        const int header =
+            int(std::find(std::begin(headers), std::end(headers), lines[i]) - std::begin(headers));
         if (header == BlockCount) {
             blocks[current] << lines[i];
             continue;
