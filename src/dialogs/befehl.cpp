@@ -75,7 +75,6 @@ Befehl::Befehl(const Input& input, QWidget* parent)
         label->setMinimumWidth(width);
     attributeArea_ = new QScrollArea(this);
     attributeArea_->setWidget(Bez_Attrib);
-    attributeArea_->setWidgetResizable(true);
     attributeArea_->setFrameShape(QFrame::NoFrame);
     attributeArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     attributeArea_->setFocusPolicy(Qt::NoFocus);
@@ -90,9 +89,14 @@ Befehl::Befehl(const Input& input, QWidget* parent)
     Bez_Siehe_auch->setWordWrap(true);
     Bez_Siehe_auch->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                             Qt::LinksAccessibleByKeyboard);
-    connect(Bez_Siehe_auch, &QLabel::linkActivated, this, [this](const QString& link) {
-        emit topicRequested(QUrl::fromPercentEncoding(link.toLatin1()));
-    });
+    // Queued: the new page replaces the label's text, which must not happen while the
+    // label is still handling the click or key that followed the link.
+    connect(
+        Bez_Siehe_auch, &QLabel::linkActivated, this,
+        [this](const QString& link) {
+            emit topicRequested(QUrl::fromPercentEncoding(link.toLatin1()));
+        },
+        Qt::QueuedConnection);
 
     Bef_Drucken = createButton(QStringLiteral("Bef_Drucken"), QString());
     Bef_Drucken->setIcon(QIcon(QStringLiteral(":/icons/Drucken.svg")));
@@ -126,10 +130,12 @@ void Befehl::showPage(const ReferencePage& page) {
     Bez_Attrib->setText(withLineBreaks(page.attributes));
     Bez_Siehe_auch->setText(seeAlsoText(page.seeAlso));
     Bez_Siehe_auch->setVisible(!page.seeAlso.isEmpty());
-    const int lineHeight = QFontMetrics(Bez_Attrib->font()).lineSpacing();
-    attributeArea_->setFixedHeight(
-        std::min(std::max(Bez_Attrib->minimumHeight(), Bez_Attrib->sizeHint().height()),
-                 lineHeight * AttributeLinesShown));
-    attributeArea_->setFixedWidth(Bez_Attrib->sizeHint().width() +
-                                  attributeArea_->verticalScrollBar()->sizeHint().width());
+    Bez_Attrib->resize(Bez_Attrib->sizeHint().expandedTo(Bez_Attrib->minimumSize()));
+    const int shownHeight = QFontMetrics(Bez_Attrib->font()).lineSpacing() * AttributeLinesShown;
+    const bool scrolls = Bez_Attrib->height() > shownHeight;
+    attributeArea_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
+                                                       : Qt::ScrollBarAlwaysOff);
+    attributeArea_->setFixedSize(Bez_Attrib->width() +
+                                     attributeArea_->verticalScrollBar()->sizeHint().width(),
+                                 std::min(Bez_Attrib->height(), shownHeight));
 }

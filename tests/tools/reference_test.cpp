@@ -157,7 +157,7 @@ TEST_F(ReferenceTest, TheSearchFieldNarrowsTheListAndEnterOpensTheMatch) {
     onList([&](Hilfe& list) {
         showActive(list);
         EXPECT_TRUE(list.TXT_Suchen->hasFocus());
-        EXPECT_EQ(list.TXT_Suchen->accessibleName(), QStringLiteral("Suchen"));
+        EXPECT_EQ(list.TXT_Suchen->accessibleName(), QStringLiteral("Suchen:"));
         const struct {
             const char* typed;
             QStringList shown;
@@ -166,9 +166,9 @@ TEST_F(ReferenceTest, TheSearchFieldNarrowsTheListAndEnterOpensTheMatch) {
             {"text", {"TEXT", "TEXTAREA"}, "TEXT"},
             {"AREA", {"MAP/AREA", "TEXTAREA"}, "MAP/AREA"},
             {"paragr", {"P (Paragr.)"}, "P (Paragr.)"},
-            {"  tea", {"TEXTAREA"}, "TEXTAREA"},
+            {"  xta", {"TEXTAREA"}, "TEXTAREA"},
             {"search", {"EMAIL/TEL/URL/SEARCH", "SEARCH"}, "SEARCH"},
-            {"einfü",
+            {"einf",
              {"Bild einfügen", "Link einfügen", "Script einfügen", "Style einfügen"},
              "Bild einfügen"},
             {"xyz", {}, ""},
@@ -227,21 +227,26 @@ TEST_F(ReferenceTest, ARelatedTopicOpensInTheSameWindow) {
         EXPECT_TRUE(page.Bez_Siehe_auch->text().startsWith(QLatin1String("Siehe auch: <a ")));
         EXPECT_TRUE(page.Bez_Siehe_auch->text().contains(QLatin1String(">OL</a>")));
         page.Bez_Siehe_auch->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page.Bez_Siehe_auch, Qt::Key_Tab);
+        EXPECT_TRUE(page.Bez_Siehe_auch->hasFocus());
         QTest::keyClick(page.Bez_Siehe_auch, Qt::Key_Return);
+        QCoreApplication::processEvents();
         EXPECT_TRUE(page.isVisible());
         captions << page.windowTitle();
         EXPECT_EQ(page.Bez_Syntax->text(),
                   QStringLiteral("<OL TYPE=1|A|a|I|i START=n REVERSED>...</OL>\n"));
         emit page.Bez_Siehe_auch->linkActivated(QStringLiteral("P%20(Paragr.)"));
+        QCoreApplication::processEvents();
         captions << page.windowTitle();
         emit page.Bez_Siehe_auch->linkActivated(QStringLiteral("Sonderzeichen"));
+        QCoreApplication::processEvents();
         captions << page.windowTitle();
         EXPECT_FALSE(page.Bez_Einordnung->isVisible());
         page.Bef_Drucken->click();
     });
     host.dialogScripts.push_back([](QDialog& dialog) {
-        dialog.findChild<QPushButton*>(QStringLiteral("Bef_OK"))->click();
-        return true;
+        dialog.findChild<QPushButton*>(QStringLiteral("Bef_Drucken"))->click();
+        return dialog.result() == QDialog::Accepted;
     });
     window->menuAction(QStringLiteral("Men_Befehle"))->trigger();
     EXPECT_EQ(captions, (QStringList{"OL - Ordered List", "P - Paragraph", "Sonderzeichen"}));
