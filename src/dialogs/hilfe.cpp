@@ -95,10 +95,10 @@ void Hilfe::narrow(const QString& search) {
     // Enter then opens this topic: the search field passes it to the default button.
     QListWidgetItem* match = bestMatch(*Liste1, wanted);
     Liste1->setCurrentItem(match);
-    if (!match)
-        Liste1->clearSelection();
-    else
+    if (match)
         Liste1->scrollToItem(match);
+    else
+        Liste1->clearSelection();
 }
 
 void Hilfe::choose() {
