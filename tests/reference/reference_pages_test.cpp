@@ -745,6 +745,23 @@ TEST(ReferenceTags, LeadToTheirTopics) {
     EXPECT_FALSE(book.topicForKeys({"blink"}).has_value());
 }
 
+// F1 reaches every topic filed under a key: no key is shadowed by an earlier topic.
+TEST(ReferenceTags, EveryKeyLeadsToItsOwnPage) {
+    const ReferenceBook book = ReferenceBook::shipped();
+    QFile file(QStringLiteral(":/reference/themen.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    int keys = 0;
+    for (const ReferenceTopic& topic : parseTopicFile(QString::fromUtf8(file.readAll()))) {
+        for (const QString& key : topic.keys) {
+            ++keys;
+            const auto found = book.topicForKeys({key});
+            ASSERT_TRUE(found.has_value()) << key.toStdString();
+            EXPECT_EQ(book.page(*found)->title, book.page(topic.topic)->title) << key.toStdString();
+        }
+    }
+    EXPECT_GE(keys, 150);
+}
+
 TEST(ReferencePrint, StepsGiveHeaderTitleAndBlocksInTheirFonts) {
     const PrintFont arial{"Arial", 11, {}};
     const PrintFont underlined{"Arial", 11, {.underline = true}};
