@@ -22,6 +22,7 @@
 #include "platform/user_name.h"
 #include "preview/preview_tab.h"
 #include "settings/settings_files.h"
+#include "tools/check_panel.h"
 #include "tools/default_page_commands.h"
 #include "tools/launchers.h"
 #include "tools/print_commands.h"
@@ -130,6 +131,9 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
     referenceCommands_ =
         std::make_unique<ReferenceCommands>(context, platform_.printer, *printCommands_);
     defaultPageCommands_ = std::make_unique<DefaultPageCommands>(context);
+    checkPanel_ = new CheckPanel(context, *this, [this](const QString& element) {
+        referenceCommands_->showElementPage(element, *checkPanel_);
+    });
     registerCommands();
     connectMenuHooks();
     editorKeys_->attach();
@@ -183,6 +187,7 @@ void Tessilor::registerCommands() {
     printCommands_->registerCommands();
     referenceCommands_->registerCommands();
     defaultPageCommands_->registerCommands();
+    checkPanel_->registerCommands();
     commands_->add(QStringLiteral("Men_Voransicht"),
                    [this] { SSTab->setCurrentIndex(previewInFront() ? 0 : 1); });
     connect(SSTab, &QTabWidget::currentChanged, this, &Tessilor::tabChanged);
@@ -459,6 +464,7 @@ bool Tessilor::confirmClosing(const QString& questionTitle) {
     deletePreviewFiles();
     Verzeichnis_speichern();
     Fenster_speichern();
+    checkPanel_->saveHeight();
     return true;
 }
 

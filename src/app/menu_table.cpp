@@ -239,6 +239,8 @@ constexpr MenuRow rows[] = {
     {1, "Men_Browser3", "Browser3", nullptr, MenuRow::Hidden},
     {1, "Men_Browser4", "Browser4", nullptr, MenuRow::Hidden},
     {1, "Men_Browser5", "Browser5", nullptr, MenuRow::Hidden},
+    {0, "Menu_Extras", "E&xtras"},
+    {1, "Men_Pruefen", "Dokument &prüfen", "F6"},
     {0, "Menu_Hilfe", "&Hilfe"},
     {1, "Men_Befehle", "&HTML-Elemente", "F1"},
     {1, "Men_Anleitung", "HTML-&Grundlagen"},

@@ -74,6 +74,12 @@ bool ReferenceCommands::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void ReferenceCommands::showElementPage(const QString& element, QWidget& focusAfter) {
+    const QString tag = QLatin1Char('<') + element + QLatin1Char('>');
+    if (const auto topic = book().topicForKeys(tagKeysAt(tag, 1)))
+        showTopic(*topic, c_.window, focusAfter);
+}
+
 void ReferenceCommands::Men_Befehle() {
     Hilfe dialog({book().topics()}, &c_.window);
     connect(&dialog, &Hilfe::topicChosen, this, [this, &dialog](const QString& topic) {

@@ -18,14 +18,14 @@ QStringList captionsOf(const QMenu* menu) {
 
 } // namespace
 
-TEST_F(MenuBarTest, FourteenMenusInOrder) {
+TEST_F(MenuBarTest, FifteenMenusInOrder) {
     startWindow();
     QStringList captions;
     for (const QAction* action : window->menuBar()->actions())
         captions << action->text();
     EXPECT_EQ(captions, (QStringList{"&Datei", "&Bearb.", "&Seite", "&Element", "&Format",
                                      "L&isten", "&Link", "Sch&rift", "So&nderz.", "Fr&ame",
-                                     "For&mular", "&Optionen", "Bro&wser", "&Hilfe"}));
+                                     "For&mular", "&Optionen", "Bro&wser", "E&xtras", "&Hilfe"}));
 }
 
 TEST_F(MenuBarTest, HelpMenuHasSixEntries) {

@@ -22,7 +22,8 @@ TEST(HtmlDataTest, GlobalAttributesIncludeTheOpenFamilies) {
     const HtmlData& data = HtmlData::shipped();
     for (const char16_t* name : {u"id", u"class", u"style", u"hidden", u"popover", u"inert",
                                  u"role", u"aria-label", u"data-x", u"onclick", u"TABINDEX"})
-        EXPECT_TRUE(data.elementHasAttribute(u"span", name)) << QString::fromUtf16(name).toStdString();
+        EXPECT_TRUE(data.elementHasAttribute(u"span", name))
+            << QString::fromUtf16(name).toStdString();
     for (const char16_t* name : {u"aria-", u"data-", u"on", u"href"})
         EXPECT_FALSE(data.isGlobalAttribute(name)) << QString::fromUtf16(name).toStdString();
 }
@@ -38,9 +39,9 @@ TEST(HtmlDataTest, ObsoleteFeaturesNameTheirReplacement) {
 }
 
 TEST(HtmlDataTest, ParseSkipsCommentsAndShortRows) {
-    const HtmlData data = HtmlData::parse(
-        QStringLiteral("*\tglobal\tid\nbr\tvoid\tclear\nbroken\np\tnormal\n"),
-        QStringLiteral("# note\nbr\tclear\tCSS clear\nshort\trow\n"));
+    const HtmlData data =
+        HtmlData::parse(QStringLiteral("*\tglobal\tid\nbr\tvoid\tclear\nbroken\np\tnormal\n"),
+                        QStringLiteral("# note\nbr\tclear\tCSS clear\nshort\trow\n"));
     EXPECT_EQ(data.elements(), QStringList({QStringLiteral("br"), QStringLiteral("p")}));
     EXPECT_TRUE(data.elementHasAttribute(u"p", u"id"));
     EXPECT_EQ(data.obsoleteAttribute(u"br", u"clear"), QStringLiteral("CSS clear"));
