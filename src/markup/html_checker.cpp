@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <gumbo.h>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -47,10 +48,11 @@ const QSet<QByteArray> formattingElements = {"a",    "b", "big",   "code",   "em
 const QSet<QByteArray> rdfaAttributes = {"about",    "datatype", "inlist", "prefix",
                                          "property", "resource", "typeof", "vocab"};
 
-// Elements whose content is text, not markup.
-const QSet<QByteArray> rawTextElements = {"script",  "style",    "xmp",      "iframe",
-                                          "noembed", "noframes", "plaintext"};
-const QSet<QByteArray> escapableTextElements = {"textarea", "title"};
+// Elements whose content is text, not markup; besides them textarea and title hold text in
+// which character references count.
+constexpr std::array<GumboTag, 7> rawTextElements = {
+    GUMBO_TAG_SCRIPT,  GUMBO_TAG_STYLE,    GUMBO_TAG_XMP,      GUMBO_TAG_IFRAME,
+    GUMBO_TAG_NOEMBED, GUMBO_TAG_NOFRAMES, GUMBO_TAG_PLAINTEXT};
 
 // Attributes that hold a link to another file, and the elements that have them.
 struct LinkAttribute {
@@ -192,6 +194,10 @@ private:
 
     void add(CheckRule rule, qsizetype offset, qsizetype tagEnd, const QByteArray& element,
              const QString& message, std::optional<QuickFix> fix = std::nullopt) {
+        if (fix) {
+            fix->tagStart = offset;
+            fix->tag = QByteArray(data_ + offset, tagEnd - offset);
+        }
         found_.push_back({rule, offset, tagEnd, element, message, std::move(fix)});
     }
 
@@ -229,14 +235,16 @@ private:
             return;
         const qsizetype start = offsetOf(original.data);
         const qsizetype end = start + static_cast<qsizetype>(original.length);
-        const QByteArray parent = node->parent && node->parent->type == GUMBO_NODE_ELEMENT
-                                      ? elementName(node->parent)
-                                      : QByteArray();
-        const bool raw = rawTextElements.contains(parent);
+        const GumboNode* parent = node->parent;
+        const bool html = parent && parent->type == GUMBO_NODE_ELEMENT &&
+                          parent->v.element.tag_namespace == GUMBO_NAMESPACE_HTML;
+        const GumboTag tag = html ? parent->v.element.tag : GUMBO_TAG_UNKNOWN;
+        const bool raw =
+            std::find(rawTextElements.begin(), rawTextElements.end(), tag) != rawTextElements.end();
         // Text and blanks the parser ignored a tag in span that tag, so only text that
         // holds no markup is passed over by the tag scan.
         if (node->type == GUMBO_NODE_COMMENT || node->type == GUMBO_NODE_CDATA || raw ||
-            escapableTextElements.contains(parent))
+            tag == GUMBO_TAG_TEXTAREA || tag == GUMBO_TAG_TITLE)
             excluded_.push_back({start, end});
         if (node->type == GUMBO_NODE_TEXT && !raw)
             checkCharacterReferences(start, end, false);
@@ -259,7 +267,7 @@ private:
         if (element.original_end_tag.length > 2 && element.original_end_tag.data[1] == '/' &&
             tagNameOf(element.original_end_tag.data,
                       static_cast<qsizetype>(element.original_end_tag.length)) == name)
-            closingEndTags_.insert(offsetOf(element.original_end_tag.data));
+            closingEndTags_.push_back(offsetOf(element.original_end_tag.data));
         const unsigned copies =
             GUMBO_INSERTION_BY_PARSER | GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT |
             GUMBO_INSERTION_ADOPTION_AGENCY_CLONED | GUMBO_INSERTION_CONVERTED_FROM_END_TAG;
@@ -267,25 +275,71 @@ private:
             element.original_tag.data[1] == '/')
             return;
         const qsizetype start = offsetOf(element.original_tag.data);
-        if (seenTags_.contains(start))
-            return;
-        seenTags_.insert(start);
         const StartTag tag = readStartTag(data_, start, start + element.original_tag.length);
         excluded_.push_back({start, tag.end});
         if (name == "html" && html)
             htmlTag_ = tag;
-        checkClosing(node, name, tag, html);
-        checkAttributes(tag, html);
+        ElementFacts* facts = html ? &factsOf(name) : nullptr;
+        checkClosing(node, name, tag, facts);
+        checkAttributes(tag, facts);
         if (!inTemplate)
             collectIds(tag);
-        if (html)
-            checkHtmlElement(tag);
+        if (facts)
+            checkHtmlElement(tag, *facts);
     }
 
-    void checkClosing(GumboNode* node, const QByteArray& name, const StartTag& tag, bool html) {
+    // What the data set says about an HTML element and its attributes, looked up once.
+    struct ElementFacts {
+        bool endTagOptional = false;
+        bool attributesChecked = false; // known, neither custom nor obsolete
+        std::optional<QString> obsolete;
+        QList<QByteArray> linkAttributes;
+        struct Attribute {
+            bool allowed = true;
+            std::optional<QString> obsolete;
+        };
+        QHash<QByteArray, Attribute> attributes;
+    };
+
+    ElementFacts& factsOf(const QByteArray& name) {
+        auto found = facts_.find(name);
+        if (found != facts_.end())
+            return *found;
+        const QString element = QString::fromUtf8(name);
+        ElementFacts facts;
+        facts.endTagOptional = html_.isVoidElement(element) || optionalEndTags.contains(name);
+        facts.obsolete = html_.obsoleteElement(element);
+        facts.attributesChecked =
+            !name.contains('-') && html_.isKnownElement(element) && !facts.obsolete;
+        const QByteArray padded = ' ' + name + ' ';
+        for (const LinkAttribute& row : linkAttributes)
+            if (std::string_view(row.elements).find(padded.constData()) != std::string_view::npos)
+                facts.linkAttributes << row.attribute;
+        return *facts_.insert(name, facts);
+    }
+
+    const ElementFacts::Attribute& attributeFacts(ElementFacts& facts, const QByteArray& element,
+                                                  const QByteArray& attribute) {
+        auto found = facts.attributes.find(attribute);
+        if (found != facts.attributes.end())
+            return *found;
+        ElementFacts::Attribute verdict;
+        const bool extension =
+            attribute.contains(':') || attribute == "xmlns" || rdfaAttributes.contains(attribute);
+        if (facts.attributesChecked && !extension) {
+            const QString elementName = QString::fromUtf8(element);
+            const QString name = QString::fromUtf8(attribute);
+            verdict.obsolete = html_.obsoleteAttribute(elementName, name);
+            verdict.allowed = verdict.obsolete || html_.elementHasAttribute(elementName, name);
+        }
+        return *facts.attributes.insert(attribute, verdict);
+    }
+
+    void checkClosing(GumboNode* node, const QByteArray& name, const StartTag& tag,
+                      const ElementFacts* facts) {
         const GumboElement& element = node->v.element;
-        if (html &&
-            (html_.isVoidElement(QString::fromLatin1(name)) || optionalEndTags.contains(name)))
+        const bool html = facts;
+        if (html && facts->endTagOptional)
             return;
         if (!html && data_[tag.end - 2] == '/')
             return;
@@ -315,39 +369,38 @@ private:
                 .arg(quoted(name), quoted("</" + name + ">")));
     }
 
-    void checkAttributes(const StartTag& tag, bool html) {
-        QSet<QByteArray> names;
-        for (const TagAttribute& attribute : tag.attributes) {
-            if (!names.contains(attribute.name)) {
-                names.insert(attribute.name);
-                if (html)
-                    checkAttributeName(tag, attribute);
+    void checkAttributes(const StartTag& tag, ElementFacts* facts) {
+        for (auto attribute = tag.attributes.cbegin(); attribute != tag.attributes.cend();
+             ++attribute) {
+            const bool repeated =
+                std::any_of(tag.attributes.cbegin(), attribute, [&](const TagAttribute& before) {
+                    return before.name == attribute->name;
+                });
+            if (!repeated) {
+                if (facts)
+                    checkAttributeName(tag, *attribute, *facts);
             } else {
                 add(CheckRule::DuplicateAttribute, tag.start, tag.end, tag.name,
                     QStringLiteral("Das Attribut %1 steht mehrmals im Element %2: nur eines "
                                    "behalten.")
-                        .arg(quoted(attribute.name), quoted(tag.name)));
+                        .arg(quoted(attribute->name), quoted(tag.name)));
             }
-            if (attribute.hasValue())
-                checkCharacterReferences(attribute.valueStart, attribute.valueEnd, true);
+            if (attribute->hasValue())
+                checkCharacterReferences(attribute->valueStart, attribute->valueEnd, true);
         }
     }
 
-    void checkAttributeName(const StartTag& tag, const TagAttribute& attribute) {
-        const QString element = QString::fromUtf8(tag.name);
-        const QString name = QString::fromUtf8(attribute.name);
-        if (tag.name.contains('-') || !html_.isKnownElement(element) ||
-            html_.obsoleteElement(element) || attribute.name.contains(':') ||
-            attribute.name == "xmlns" || rdfaAttributes.contains(attribute.name))
-            return;
-        if (const auto replacement = html_.obsoleteAttribute(element, name)) {
+    void checkAttributeName(const StartTag& tag, const TagAttribute& attribute,
+                            ElementFacts& facts) {
+        const ElementFacts::Attribute& verdict = attributeFacts(facts, tag.name, attribute.name);
+        if (verdict.obsolete) {
             add(CheckRule::ObsoleteAttribute, tag.start, tag.end, tag.name,
                 QStringLiteral("Das Attribut %1 des Elements %2 ist veraltet: stattdessen %3.")
-                    .arg(quoted(attribute.name), quoted(tag.name), *replacement),
+                    .arg(quoted(attribute.name), quoted(tag.name), *verdict.obsolete),
                 cssFix(data_, tag, attribute));
             return;
         }
-        if (!html_.elementHasAttribute(element, name))
+        if (!verdict.allowed)
             add(CheckRule::UnknownAttribute, tag.start, tag.end, tag.name,
                 QStringLiteral("Das Element %1 hat kein Attribut %2: entfernen oder als %3 "
                                "schreiben.")
@@ -394,19 +447,18 @@ private:
                 anchors_.insert(valueOf(*anchor));
     }
 
-    void checkHtmlElement(const StartTag& tag) {
-        const QString element = QString::fromUtf8(tag.name);
-        if (const auto replacement = html_.obsoleteElement(element))
+    void checkHtmlElement(const StartTag& tag, const ElementFacts& facts) {
+        if (facts.obsolete)
             add(CheckRule::ObsoleteElement, tag.start, tag.end, tag.name,
                 QStringLiteral("Das Element %1 ist veraltet: stattdessen %2.")
-                    .arg(quoted(tag.name), *replacement));
+                    .arg(quoted(tag.name), *facts.obsolete));
         if (tag.name == "img")
             checkImage(tag);
         if (tag.name == "meta")
             checkCharset(tag);
         if (tag.name == "base" && tag.attribute("href"))
             hasBase_ = true;
-        collectLinks(tag);
+        collectLinks(tag, facts);
     }
 
     void checkImage(const StartTag& tag) {
@@ -460,12 +512,9 @@ private:
             charsetFix(data_, start, end, wanted));
     }
 
-    void collectLinks(const StartTag& tag) {
-        const QByteArray padded = ' ' + tag.name + ' ';
-        for (const LinkAttribute& row : linkAttributes) {
-            if (!QByteArray(row.elements).contains(padded))
-                continue;
-            const TagAttribute* attribute = tag.attribute(row.attribute);
+    void collectLinks(const StartTag& tag, const ElementFacts& facts) {
+        for (const QByteArray& name : facts.linkAttributes) {
+            const TagAttribute* attribute = tag.attribute(name);
             if (!attribute)
                 continue;
             const QByteArray value = valueOf(*attribute);
@@ -545,6 +594,7 @@ private:
     void scanTags() {
         std::sort(excluded_.begin(), excluded_.end());
         std::sort(openForms_.begin(), openForms_.end());
+        std::sort(closingEndTags_.begin(), closingEndTags_.end());
         const qsizetype size = input_.utf8.size();
         std::size_t range = 0;
         std::size_t form = 0;
@@ -573,9 +623,9 @@ private:
                 forms.push_back(openForms_[form++]);
             if (endTag && name == "form" && !forms.empty())
                 forms.pop_back();
-            else if (endTag && misnestedEnds_.value(name) > 0 && !closingEndTags_.contains(at))
+            else if (endTag && misnestedEnds_.value(name) > 0 && !closesElement(at))
                 --misnestedEnds_[name]; // the end tag the misnesting finding already names
-            else if (endTag && !closingEndTags_.contains(at))
+            else if (endTag && !closesElement(at))
                 add(CheckRule::StrayTag, at, tagEnd, name,
                     QStringLiteral("Das End-Tag %1 schließt kein offenes Element: entfernen.")
                         .arg(quoted("</" + name + ">")));
@@ -592,6 +642,10 @@ private:
             add(CheckRule::OpenElement, start, end, "form",
                 QStringLiteral("Das Element %1 wird nicht geschlossen: %2 fehlt.")
                     .arg(quoted("form"), quoted("</form>")));
+    }
+
+    bool closesElement(qsizetype endTag) const {
+        return std::binary_search(closingEndTags_.begin(), closingEndTags_.end(), endTag);
     }
 
     void checkDocument(const GumboOutput& output) {
@@ -712,9 +766,9 @@ private:
     std::vector<Raw> found_;
     std::vector<std::pair<qsizetype, qsizetype>> excluded_;
     std::vector<std::pair<qsizetype, qsizetype>> openForms_;
-    QSet<qsizetype> closingEndTags_;
+    std::vector<qsizetype> closingEndTags_;
+    QHash<QByteArray, ElementFacts> facts_;
     QHash<QByteArray, int> misnestedEnds_;
-    QSet<qsizetype> seenTags_;
     QHash<QByteArray, qsizetype> ids_;
     QSet<QByteArray> anchors_;
     std::vector<Link> links_;

@@ -42,9 +42,12 @@ struct ByteEdit {
 };
 
 // An unambiguous repair of a finding: its edits, ascending and not overlapping, are one step.
+// They hold only while the tag they change still reads as it did: tag from tagStart on.
 struct QuickFix {
     QString caption;
     QList<ByteEdit> edits;
+    qsizetype tagStart = 0;
+    QByteArray tag;
 };
 
 struct Finding {

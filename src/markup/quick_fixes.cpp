@@ -135,7 +135,10 @@ ByteEdit extendStyle(const char* data, const TagAttribute& style, const QByteArr
 } // namespace
 
 QuickFix altFix(const StartTag& tag) {
-    return {QStringLiteral("alt=\"\" einfügen"), {{tag.nameEnd, tag.nameEnd, {}, " alt=\"\""}}};
+    QuickFix fix;
+    fix.caption = QStringLiteral("alt=\"\" einfügen");
+    fix.edits = {{tag.nameEnd, tag.nameEnd, {}, " alt=\"\""}};
+    return fix;
 }
 
 std::optional<QByteArray> cssDeclaration(const QByteArray& element, const QByteArray& attribute,
@@ -168,6 +171,8 @@ std::optional<QuickFix> cssFix(const char* data, const StartTag& tag,
 }
 
 QuickFix charsetFix(const char* data, qsizetype start, qsizetype end, const QByteArray& label) {
-    return {QStringLiteral("Zeichensatz „%1“ eintragen").arg(QString::fromLatin1(label)),
-            {edit(data, start, end, label)}};
+    QuickFix fix;
+    fix.caption = QStringLiteral("Zeichensatz „%1“ eintragen").arg(QString::fromLatin1(label));
+    fix.edits = {edit(data, start, end, label)};
+    return fix;
 }

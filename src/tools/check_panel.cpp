@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -226,19 +227,25 @@ void CheckPanel::fix(int row) {
     const Finding* f = model_->finding(model_->index(row));
     if (!f || !f->fix)
         return;
+    const QuickFix& repair = *f->fix;
     const QByteArrayView text = documentBytes(c_.editor);
-    for (const ByteEdit& edit : f->fix->edits) {
-        if (edit.end > text.size() ||
-            text.sliced(edit.start, edit.end - edit.start) != edit.before) {
-            // The text changed since the check: check again instead of guessing.
-            if (QStatusBar* bar = window_.statusBar())
-                bar->showMessage(QStringLiteral("Der Text wurde seit der Prüfung geändert; er "
-                                                "wird neu geprüft."));
-            startCheck();
-            return;
-        }
+    const auto reads = [&text](qsizetype start, const QByteArray& bytes) {
+        return start + bytes.size() <= text.size() && text.sliced(start, bytes.size()) == bytes;
+    };
+    const bool unchanged =
+        reads(repair.tagStart, repair.tag) &&
+        std::all_of(repair.edits.begin(), repair.edits.end(), [&reads](const ByteEdit& edit) {
+            return edit.end - edit.start == edit.before.size() && reads(edit.start, edit.before);
+        });
+    if (!unchanged) {
+        // The text changed since the check: check again instead of guessing.
+        if (QStatusBar* bar = window_.statusBar())
+            bar->showMessage(QStringLiteral("Der Text wurde seit der Prüfung geändert; er "
+                                            "wird neu geprüft."));
+        startCheck();
+        return;
     }
-    const QList<ByteEdit> edits = f->fix->edits;
+    const QList<ByteEdit> edits = repair.edits;
     c_.editor.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
     for (auto edit = edits.crbegin(); edit != edits.crend(); ++edit) {
         c_.editor.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE,

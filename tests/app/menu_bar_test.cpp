@@ -130,5 +130,5 @@ TEST_F(MenuBarTest, AnAccessibilityClientReadsEveryEntry) {
     EXPECT_EQ(menu->child(4)->role(), QAccessible::Separator);
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->menuBar());
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->childCount(), 14);
+    EXPECT_EQ(bar->childCount(), 15);
 }

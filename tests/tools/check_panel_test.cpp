@@ -1,4 +1,5 @@
 #include "dialogs/befehl.h"
+#include "document/document_files.h"
 #include "editor/editor_control.h"
 #include "tools/check_panel.h"
 #include "window_fixture.h"
@@ -144,7 +145,10 @@ TEST_F(CheckPanelTest, MetaCharsetFollowsTheUtf8Switch) {
     window->editor().setWholeText(page);
     waitForCheck();
     ASSERT_EQ(panel().findings().rowCount(), 1);
+    QSignalSpy checked(&panel(), &CheckPanel::checked);
     panel().fix(0);
+    ASSERT_TRUE(checked.wait(10000));
+    EXPECT_EQ(panel().findings().rowCount(), 0);
     QString expected = page;
     expected.replace(QStringLiteral("utf-8"), QStringLiteral("windows-1252"));
     EXPECT_EQ(window->editor().wholeText(), expected);
@@ -183,7 +187,7 @@ TEST_F(CheckPanelTest, F1OnARowOpensTheElementsReferencePage) {
     list().setCurrentIndex(panel().findings().index(1));
     QTest::keyClick(&list(), Qt::Key_F1);
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].startsWith(QStringLiteral("IMG"))) << pages[0].toStdString();
+    EXPECT_EQ(pages[0], QStringLiteral("Bild einfügen"));
 }
 
 TEST_F(CheckPanelTest, PanelHeightIsRememberedAcrossStarts) {
