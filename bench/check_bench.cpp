@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -57,15 +58,27 @@ QByteArray generatedPage(qsizetype bytes) {
     return page + "</body>\r\n</html>\r\n";
 }
 
-double checkMs(const QByteArray& page, int runs, qsizetype* findings) {
-    std::vector<double> times;
+struct CheckTimes {
+    double wallMs;
+    double cpuMs; // of this process; the check runs on one thread
+    qsizetype findings;
+};
+
+// The medians of the wall and processor times. On a machine shared with other work the wall
+// time is the processor time plus the waiting for a processor.
+CheckTimes checkTimes(const QByteArray& page, int runs) {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    qsizetype findings = 0;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        *findings = checkHtml({page, {}, SaveEncoding::Utf8, {}}).size();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const std::clock_t started = std::clock();
+        findings = checkHtml({page, {}, SaveEncoding::Utf8, {}}).size();
+        cpu.push_back(double(std::clock() - started) * 1000.0 / CLOCKS_PER_SEC);
+        wall.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    return median(times);
+    return {median(wall), median(cpu), findings};
 }
 
 // The Nu checker's wall time for one file, Java's start included; negative when missing.
@@ -135,15 +148,16 @@ int main(int argc, char** argv) {
     const QString jar =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TESSILOR_VNU_JAR);
 
-    qsizetype findings = 0;
     const QByteArray small = generatedPage(megabyte);
-    const double smallMs = checkMs(small, 7, &findings);
-    std::printf("check 1 MB (median of 7):  %8.1f ms, %lld findings (limit 150 ms)\n", smallMs,
-                static_cast<long long>(findings));
+    const CheckTimes smallTimes = checkTimes(small, 7);
+    std::printf("check 1 MB (median of 7):  %8.1f ms, processor %8.1f ms, %lld findings "
+                "(limit 150 ms)\n",
+                smallTimes.wallMs, smallTimes.cpuMs, static_cast<long long>(smallTimes.findings));
     const QByteArray large = generatedPage(20 * megabyte);
-    const double largeMs = checkMs(large, 3, &findings);
-    std::printf("check 20 MB (median of 3): %8.1f ms, %lld findings (limit 3000 ms)\n", largeMs,
-                static_cast<long long>(findings));
+    const CheckTimes largeTimes = checkTimes(large, 3);
+    std::printf("check 20 MB (median of 3): %8.1f ms, processor %8.1f ms, %lld findings "
+                "(limit 3000 ms)\n",
+                largeTimes.wallMs, largeTimes.cpuMs, static_cast<long long>(largeTimes.findings));
 
     QTemporaryDir dir;
     const QString smallPath = dir.filePath(QStringLiteral("probe-1mb.html"));
@@ -156,7 +170,7 @@ int main(int argc, char** argv) {
     if (const double nu = nuMs(jar, smallPath); nu >= 0)
         std::printf("Nu checker on the same 1 MB page: %8.1f ms (Java start included), "
                     "%.0f times as long\n",
-                    nu, nu / smallMs);
+                    nu, nu / smallTimes.wallMs);
     else
         std::printf("Nu checker not found at %s\n", qPrintable(jar));
     typingWhileChecking(largePath);

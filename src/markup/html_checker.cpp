@@ -2,6 +2,7 @@
 
 #include "markup/html_data.h"
 #include "markup/link_targets.h"
+#include "markup/parsed_html.h"
 #include "markup/quick_fixes.h"
 #include "markup/start_tag.h"
 
@@ -9,7 +10,6 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
-#include <gumbo.h>
 #include <string_view>
 #include <vector>
 
@@ -129,19 +129,6 @@ private:
     std::vector<qsizetype> starts_;
 };
 
-struct ParsedHtml {
-    explicit ParsedHtml(const QByteArray& text) {
-        options.max_errors = 0;
-        output =
-            gumbo_parse_with_options(&options, text.constData(), static_cast<size_t>(text.size()));
-    }
-    ~ParsedHtml() { gumbo_destroy_output(&options, output); }
-    ParsedHtml(const ParsedHtml&) = delete;
-    ParsedHtml& operator=(const ParsedHtml&) = delete;
-    GumboOptions options = kGumboDefaultOptions;
-    GumboOutput* output = nullptr;
-};
-
 enum class Encoding { Utf8, Windows1252, Other };
 
 Encoding encodingOfLabel(const QByteArray& label) {
@@ -168,9 +155,9 @@ public:
 
     QList<Finding> run() {
         const ParsedHtml parsed(input_.utf8);
-        walk(parsed.output->root);
+        walk(parsed.output().root);
         scanTags();
-        checkDocument(*parsed.output);
+        checkDocument(parsed.output());
         checkLinks();
         return ordered();
     }

@@ -1,13 +1,13 @@
 #include "markup/link_targets.h"
 
 #include "codec/windows1252.h"
+#include "markup/parsed_html.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <gumbo.h>
 #include <vector>
 
 namespace {
@@ -121,12 +121,9 @@ const QSet<QByteArray>& LinkTargets::anchorsOf(const QString& path) {
 }
 
 QSet<QByteArray> anchorsOfPage(const QByteArray& utf8) {
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;
-    GumboOutput* output =
-        gumbo_parse_with_options(&options, utf8.constData(), static_cast<size_t>(utf8.size()));
+    const ParsedHtml parsed(utf8);
     QSet<QByteArray> anchors;
-    std::vector<GumboNode*> stack{output->root};
+    std::vector<GumboNode*> stack{parsed.output().root};
     while (!stack.empty()) {
         GumboNode* node = stack.back();
         stack.pop_back();
@@ -141,6 +138,5 @@ QSet<QByteArray> anchorsOfPage(const QByteArray& utf8) {
         for (unsigned i = 0; i < element.children.length; ++i)
             stack.push_back(static_cast<GumboNode*>(element.children.data[i]));
     }
-    gumbo_destroy_output(&options, output);
     return anchors;
 }
