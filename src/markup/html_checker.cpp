@@ -178,6 +178,14 @@ private:
         QByteArray attribute;
         QByteArray url;
     };
+    // A picture with a size given in its attributes.
+    struct Image {
+        qsizetype tagStart;
+        qsizetype tagEnd;
+        QByteArray url;
+        std::optional<QByteArray> width;
+        std::optional<QByteArray> height;
+    };
 
     void add(CheckRule rule, qsizetype offset, qsizetype tagEnd, const QByteArray& element,
              const QString& message, std::optional<QuickFix> fix = std::nullopt) {
@@ -267,6 +275,7 @@ private:
         if (name == "html" && html)
             htmlTag_ = tag;
         ElementFacts* facts = html ? &factsOf(name) : nullptr;
+        element_ = &element;
         checkClosing(node, name, tag, facts);
         checkAttributes(tag, facts);
         if (!inTemplate)
@@ -395,27 +404,16 @@ private:
                          quoted("data-" + attribute.name)));
     }
 
-    QByteArray valueOf(const TagAttribute& attribute) const {
-        if (!attribute.hasValue())
-            return {};
-        QByteArray value(data_ + attribute.valueStart, attribute.valueEnd - attribute.valueStart);
-        if (attribute.quoted(data_))
-            value = value.mid(1, value.size() - 2);
-        return decodeReferences(value);
-    }
-
-    // Attribute values as the browser reads them, for the few references links and ids use.
-    static QByteArray decodeReferences(const QByteArray& value) {
-        if (!value.contains('&'))
-            return value;
-        QByteArray decoded = value;
-        decoded.replace("&amp;", "&").replace("&quot;", "\"").replace("&#39;", "'");
-        return decoded;
+    // An attribute's value as the browser reads it, references decoded; nothing when the
+    // element being visited has no such attribute.
+    std::optional<QByteArray> valueOf(const char* name) const {
+        const GumboAttribute* attribute = gumbo_get_attribute(&element_->attributes, name);
+        return attribute ? std::optional<QByteArray>(QByteArray(attribute->value)) : std::nullopt;
     }
 
     void collectIds(const StartTag& tag) {
-        if (const TagAttribute* id = tag.attribute("id")) {
-            const QByteArray value = valueOf(*id);
+        if (const std::optional<QByteArray> id = valueOf("id")) {
+            const QByteArray& value = *id;
             if (!value.isEmpty()) {
                 if (const auto first = ids_.constFind(value); first != ids_.cend()) {
                     add(CheckRule::DuplicateId, tag.start, tag.end, tag.name,
@@ -430,8 +428,8 @@ private:
             }
         }
         if (tag.name == "a")
-            if (const TagAttribute* anchor = tag.attribute("name"))
-                anchors_.insert(valueOf(*anchor));
+            if (const std::optional<QByteArray> anchor = valueOf("name"))
+                anchors_.insert(*anchor);
     }
 
     void checkHtmlElement(const StartTag& tag, const ElementFacts& facts) {
@@ -455,9 +453,11 @@ private:
                                "beschreiben, bei reinem Schmuck alt=\"\".")
                     .arg(quoted("img"), quoted("alt")),
                 altFix(tag));
-        const TagAttribute* source = tag.attribute("src");
-        if (source && (tag.attribute("width") || tag.attribute("height")))
-            images_.push_back({tag.start, tag.end, tag.name, "src", valueOf(*source)});
+        const std::optional<QByteArray> source = valueOf("src");
+        std::optional<QByteArray> width = valueOf("width");
+        std::optional<QByteArray> height = valueOf("height");
+        if (source && (width || height))
+            images_.push_back({tag.start, tag.end, *source, std::move(width), std::move(height)});
     }
 
     void checkCharset(const StartTag& tag) {
@@ -468,8 +468,8 @@ private:
             start = charset->valueStart + (charset->quoted(data_) ? 1 : 0);
             end = charset->valueEnd - (charset->quoted(data_) ? 1 : 0);
         } else if (const TagAttribute* content = tag.attribute("content")) {
-            const TagAttribute* equiv = tag.attribute("http-equiv");
-            if (!equiv || valueOf(*equiv).toLower() != "content-type" || !content->hasValue())
+            const std::optional<QByteArray> equiv = valueOf("http-equiv");
+            if (!equiv || equiv->toLower() != "content-type" || !content->hasValue())
                 return;
             const QByteArray value(data_ + content->valueStart,
                                    content->valueEnd - content->valueStart);
@@ -501,14 +501,13 @@ private:
 
     void collectLinks(const StartTag& tag, const ElementFacts& facts) {
         for (const QByteArray& name : facts.linkAttributes) {
-            const TagAttribute* attribute = tag.attribute(name);
-            if (!attribute)
+            const std::optional<QByteArray> value = valueOf(name.constData());
+            if (!value)
                 continue;
-            const QByteArray value = valueOf(*attribute);
             const QList<QByteArray> urls =
-                attribute->name == "srcset" ? srcsetUrls(value) : QList<QByteArray>{value};
+                name == "srcset" ? srcsetUrls(*value) : QList<QByteArray>{*value};
             for (const QByteArray& url : urls)
-                links_.push_back({tag.start, tag.end, tag.name, attribute->name, url});
+                links_.push_back({tag.start, tag.end, tag.name, name, url});
         }
     }
 
@@ -681,11 +680,11 @@ private:
                         .arg(quoted(target.path), quoted(target.fragment)));
         }
         if (files && input_.pictureSize)
-            for (const Link& image : images_)
+            for (const Image& image : images_)
                 checkPictureSize(image);
     }
 
-    void checkPictureSize(const Link& image) {
+    void checkPictureSize(const Image& image) {
         const LinkTarget target = linkTarget(image.url);
         if (target.kind != LinkTarget::File)
             return;
@@ -697,20 +696,17 @@ private:
             size = pictureSizes_.insert(path, input_.pictureSize(path));
         if (!*size)
             return;
-        const StartTag tag = readStartTag(data_, image.tagStart, image.tagEnd);
         const struct {
-            const char* attribute;
+            const std::optional<QByteArray>& given;
             int real;
             const char* what;
-        } sides[] = {{"width", (*size)->width(), "Breite"}, {"height", (*size)->height(), "Höhe"}};
+        } sides[] = {{image.width, (*size)->width(), "Breite"},
+                     {image.height, (*size)->height(), "Höhe"}};
         for (const auto& side : sides) {
-            const TagAttribute* attribute = tag.attribute(side.attribute);
-            if (!attribute)
-                continue;
             bool number = false;
-            const int given = valueOf(*attribute).trimmed().toInt(&number);
+            const int given = side.given ? side.given->trimmed().toInt(&number) : 0;
             if (number && given != side.real)
-                add(CheckRule::PictureSize, tag.start, tag.end, tag.name,
+                add(CheckRule::PictureSize, image.tagStart, image.tagEnd, "img",
                     QStringLiteral("Die %1 %2 im Element %3 weicht von der Größe des Bildes %4 "
                                    "ab (%5 × %6 Pixel).")
                         .arg(QString::fromUtf8(side.what))
@@ -759,7 +755,8 @@ private:
     QHash<QByteArray, qsizetype> ids_;
     QSet<QByteArray> anchors_;
     std::vector<Link> links_;
-    std::vector<Link> images_;
+    std::vector<Image> images_;
+    const GumboElement* element_ = nullptr; // the element being visited
     std::optional<StartTag> htmlTag_;
     std::optional<LineIndex> lines_;
     LinkTargets targets_;

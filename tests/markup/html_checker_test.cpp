@@ -127,7 +127,8 @@ TEST(HtmlCheckerTest, ModernMarkupGivesNoFinding) {
         "<table><tr><td>a<td>b</table>\n"
         "<script>if (a < b) document.write(\"</div>\");</script>\n"
         "<!-- <div> </span> -->\n"
-        "<textarea></p></textarea>";
+        "<textarea></p></textarea>\n"
+        "<p id=\"x&amp;y\"><a href=\"#x&#38;y\">z</a></p>";
     const QList<Finding> findings = check(page(body));
     EXPECT_TRUE(findings.isEmpty()) << describe(findings);
 }
