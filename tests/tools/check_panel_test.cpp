@@ -90,6 +90,24 @@ TEST_F(CheckPanelTest, EnterOnARowSelectsTheTagInTheEditor) {
     EXPECT_TRUE(window->editor().hasFocus());
 }
 
+TEST_F(CheckPanelTest, DoubleClickOnARowSelectsTheTag) {
+    window->editor().setWholeText(brokenPage);
+    waitForCheck();
+    const QRect row = list().visualRect(panel().findings().index(2));
+    // As the window system sends it: a click, then the double click.
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    EXPECT_EQ(window->editor().selectedText(), QStringLiteral("<p align=\"center\">"));
+}
+
+TEST_F(CheckPanelTest, AClosedPanelChecksNoMore) {
+    window->editor().setWholeText(brokenPage);
+    waitForCheck();
+    panel().close();
+    window->editor().setWholeText(QStringLiteral("<p>"));
+    EXPECT_FALSE(panel().checking());
+}
+
 TEST_F(CheckPanelTest, QuickFixIsOneUndoStepAndTheTextIsCheckedAgain) {
     window->editor().setWholeText(brokenPage);
     waitForCheck();
