@@ -155,6 +155,7 @@ public:
 
     QList<Finding> run() {
         const ParsedHtml parsed(input_.utf8);
+        quirksNotParsed_ = quirksNotParsed(parsed.output().document->v.document);
         walk(parsed.output().root);
         scanTags();
         checkDocument(parsed.output());
@@ -259,7 +260,9 @@ private:
         const bool html = element.tag_namespace == GUMBO_NAMESPACE_HTML;
         if (name == "title" && html)
             hasTitle_ = true;
-        if (element.original_end_tag.length > 2 && element.original_end_tag.data[1] == '/' &&
+        // "</p>" and "</br>" without an open element make one: they close nothing.
+        if (!(node->parse_flags & GUMBO_INSERTION_CONVERTED_FROM_END_TAG) &&
+            element.original_end_tag.length > 2 && element.original_end_tag.data[1] == '/' &&
             tagNameOf(element.original_end_tag.data,
                       static_cast<qsizetype>(element.original_end_tag.length)) == name)
             closingEndTags_.push_back(offsetOf(element.original_end_tag.data));
@@ -611,7 +614,7 @@ private:
                 forms.pop_back();
             else if (endTag && misnestedEnds_.value(name) > 0 && !closesElement(at))
                 --misnestedEnds_[name]; // the end tag the misnesting finding already names
-            else if (endTag && !closesElement(at))
+            else if (endTag && !closesElement(at) && !(quirksNotParsed_ && name == "p"))
                 add(CheckRule::StrayTag, at, tagEnd, name,
                     QStringLiteral("Das End-Tag %1 schließt kein offenes Element: entfernen.")
                         .arg(quoted("</" + name + ">")));
@@ -628,6 +631,17 @@ private:
             add(CheckRule::OpenElement, start, end, "form",
                 QStringLiteral("Das Element %1 wird nicht geschlossen: %2 fehlt.")
                     .arg(quoted("form"), quoted("</form>")));
+    }
+
+    // Browsers read a page with these document types in quirks mode, where a table stays
+    // inside an open paragraph; the parser closes the paragraph, so an end tag "</p>" after
+    // the table seems to close nothing.
+    static bool quirksNotParsed(const GumboDocument& document) {
+        const QByteArray publicId = QByteArray(document.public_identifier).toLower();
+        return document.has_doctype && document.doc_type_quirks_mode == GUMBO_DOCTYPE_NO_QUIRKS &&
+               !*document.system_identifier &&
+               (publicId.startsWith("-//w3c//dtd html 4.01 transitional//") ||
+                publicId.startsWith("-//w3c//dtd html 4.01 frameset//"));
     }
 
     bool closesElement(qsizetype endTag) const {
@@ -762,6 +776,7 @@ private:
     LinkTargets targets_;
     QHash<QString, std::optional<QSize>> pictureSizes_;
     bool hasTitle_ = false;
+    bool quirksNotParsed_ = false;
     bool hasBase_ = false;
 };
 

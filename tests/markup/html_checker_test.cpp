@@ -59,6 +59,9 @@ const RuleCase ruleCases[] = {
     {"stray form end tag", CheckRule::StrayTag, "<form></form></form>", "<form></form>", 8},
     {"stray end tag", CheckRule::StrayTag, "<p>a</span>b</p>", "<p>a<span>b</span></p>", 8},
     {"stray end tag between elements", CheckRule::StrayTag, "<div></div></div>", "<div></div>", 8},
+    {"end tag of a paragraph not open", CheckRule::StrayTag, "<div>a</p></div>",
+     "<div><p>a</p></div>", 8},
+    {"end tag of a line break", CheckRule::StrayTag, "<p>a<br></br>b</p>", "<p>a<br>b</p>", 8},
     {"stray start tag", CheckRule::StrayTag, "<p>a</p>\n<body class=\"b\">", "<p>a</p>", 9},
     {"misnested", CheckRule::Misnested, "<b><i>x</b></i>", "<b><i>x</i></b>", 8},
     {"duplicate id", CheckRule::DuplicateId, "<p id=\"a\">1</p>\n<p id=\"a\">2</p>",
@@ -145,6 +148,15 @@ TEST(HtmlCheckerTest, OpenElementIsReportedAtItsStartTagWithLineAndColumn) {
     const QByteArray html = page("<p>x</p>\r\n  <div class=\"ä\"><span>y</span>");
     EXPECT_EQ(html.mid(findings[0].tagStart, findings[0].tagEnd - findings[0].tagStart),
               QByteArray("<div class=\"ä\">"));
+}
+
+TEST(HtmlCheckerTest, QuirksModeKeepsTheParagraphAroundATable) {
+    const QByteArray body = "<p><table><tr><td>x</td></tr></table></p>";
+    const QByteArray quirks = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"
+                              "<html lang=de><head><title>T</title></head><body>" +
+                              body + "</body></html>";
+    EXPECT_TRUE(check(quirks).isEmpty()) << describe(check(quirks));
+    EXPECT_EQ(rulesOf(check(page(body))), QList<CheckRule>{CheckRule::StrayTag});
 }
 
 TEST(HtmlCheckerTest, DocumentHintsForDoctypeTitleAndLanguage) {
