@@ -1,3 +1,5 @@
+#include "insert/default_page.h"
+#include "insert/frame_markup.h"
 #include "markup/html_checker.h"
 
 #include <QDir>
@@ -157,6 +159,26 @@ TEST(HtmlCheckerTest, QuirksModeKeepsTheParagraphAroundATable) {
                               body + "</body></html>";
     EXPECT_TRUE(check(quirks).isEmpty()) << describe(check(quirks));
     EXPECT_EQ(rulesOf(check(page(body))), QList<CheckRule>{CheckRule::StrayTag});
+}
+
+// The pages the program writes itself: the default page in both encodings gives no finding,
+// and the twelve frameset layouts in it only the obsolete frames.
+TEST(HtmlCheckerTest, PagesTheProgramWritesAreClean) {
+    for (const bool utf8 : {false, true}) {
+        const QString skeleton = defaultPageSkeleton(QDate(2026, 12, 13), QLocale(QLocale::German),
+                                                     utf8, QStringLiteral("Anna"));
+        const SaveEncoding encoding = utf8 ? SaveEncoding::Utf8 : SaveEncoding::Windows1252;
+        const QList<Finding> findings = check(skeleton.toUtf8(), {}, encoding);
+        EXPECT_TRUE(findings.isEmpty()) << describe(findings);
+        for (int layout = 1; layout <= 12; ++layout) {
+            QString framed = skeleton;
+            framed.replace(QStringLiteral("<body>\r\n\r\n\r\n</body>"), frameLayoutMarkup(layout));
+            ASSERT_TRUE(framed.contains(QStringLiteral("<frameset")));
+            for (const Finding& finding : check(framed.toUtf8(), {}, encoding))
+                EXPECT_EQ(finding.rule, CheckRule::ObsoleteElement)
+                    << layout << ": " << finding.message.toStdString();
+        }
+    }
 }
 
 TEST(HtmlCheckerTest, DocumentHintsForDoctypeTitleAndLanguage) {
