@@ -74,6 +74,11 @@ TEST_F(CheckPanelTest, F6ShowsTheFindingsOfTheUnsavedTextWithCountsInTheStatusBa
     EXPECT_EQ(first.data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("Zeile 5: Das Element „div“ wird nicht geschlossen: „</div>“ fehlt."));
     EXPECT_EQ(first.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Fehler"));
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(&list());
+    ASSERT_NE(rows, nullptr);
+    ASSERT_GE(rows->childCount(), 3);
+    EXPECT_EQ(rows->child(0)->text(QAccessible::Name),
+              QStringLiteral("Zeile 5: Das Element „div“ wird nicht geschlossen: „</div>“ fehlt."));
     EXPECT_EQ(panel().findings().index(2).data(Qt::AccessibleDescriptionRole).toString(),
               QStringLiteral("Warnung"));
 }
