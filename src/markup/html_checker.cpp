@@ -102,10 +102,10 @@ QByteArray tagNameOf(const char* tag, qsizetype length) {
     return QByteArray(tag + from, at - from).toLower();
 }
 
-// Where the lines of the text start, for line and column of a byte offset.
+// Where the lines of the text start (after CR LF, a lone CR or a lone LF).
 class LineIndex {
 public:
-    explicit LineIndex(const QByteArray& text) : text_(text) {
+    explicit LineIndex(const QByteArray& text) {
         starts_.push_back(0);
         const char* data = text.constData();
         for (qsizetype at = 0; at < text.size(); ++at) {
@@ -114,18 +114,14 @@ public:
                 starts_.push_back(at + 1);
         }
     }
-    std::pair<int, int> lineAndColumn(qsizetype offset) const {
-        const auto next = std::upper_bound(starts_.begin(), starts_.end(), offset);
-        const qsizetype start = *(next - 1);
-        int column = 1;
-        for (qsizetype at = start; at < offset && at < text_.size(); ++at)
-            if ((static_cast<unsigned char>(text_[at]) & 0xC0) != 0x80)
-                ++column;
-        return {static_cast<int>(next - starts_.begin()), column};
+    // 1-based.
+    int lineOf(qsizetype offset) const {
+        return static_cast<int>(std::upper_bound(starts_.begin(), starts_.end(), offset) -
+                                starts_.begin());
     }
+    qsizetype startOf(int line) const { return starts_[static_cast<std::size_t>(line - 1)]; }
 
 private:
-    const QByteArray& text_;
     std::vector<qsizetype> starts_;
 };
 
@@ -423,7 +419,7 @@ private:
                         QStringLiteral("Die id %1 steht schon in Zeile %2: eine andere id "
                                        "wählen.")
                             .arg(quoted(value))
-                            .arg(lines().lineAndColumn(*first).first));
+                            .arg(lines().lineOf(*first)));
                 } else {
                     ids_.insert(value, tag.start);
                 }
@@ -742,11 +738,25 @@ private:
                          [](const Raw& a, const Raw& b) { return a.offset < b.offset; });
         QList<Finding> findings;
         findings.reserve(static_cast<qsizetype>(found_.size()));
+        // Columns count characters from the line's start, counted on from one finding to the
+        // next, so that a long line is read once.
+        int line = 0;
+        qsizetype counted = 0;
+        int column = 1;
         for (Raw& raw : found_) {
+            if (const int at = lines().lineOf(raw.offset); at != line) {
+                line = at;
+                counted = lines().startOf(at);
+                column = 1;
+            }
+            for (; counted < raw.offset; ++counted)
+                if ((static_cast<unsigned char>(data_[counted]) & 0xC0) != 0x80)
+                    ++column;
             Finding finding;
             finding.rule = raw.rule;
             finding.severity = severityOfRule[static_cast<std::size_t>(raw.rule)];
-            std::tie(finding.line, finding.column) = lines().lineAndColumn(raw.offset);
+            finding.line = line;
+            finding.column = column;
             finding.tagStart = raw.offset;
             finding.tagEnd = raw.tagEnd;
             finding.element = text(raw.element);

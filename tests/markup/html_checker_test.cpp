@@ -276,6 +276,17 @@ TEST(HtmlCheckerTest, ToleratesBrokenAndEmptyInput) {
         checkHtml({text, {}, SaveEncoding::Utf8, {}});
 }
 
+TEST(HtmlCheckerTest, ColumnsOnALongLineCountCharacters) {
+    QByteArray line;
+    for (int i = 0; i < 3000; ++i)
+        line += "<p>ä</p><div>";
+    const QList<Finding> findings = check(page(line));
+    ASSERT_EQ(findings.size(), 3000);
+    EXPECT_EQ(findings[1].line, 8);
+    EXPECT_EQ(findings[1].column, 1 + 13 + 8);
+    EXPECT_EQ(findings.last().column, 1 + 2999 * 13 + 8);
+}
+
 TEST(HtmlCheckerTest, DeepNestingDoesNotExhaustTheStack) {
     QByteArray deep;
     for (int i = 0; i < 5000; ++i)
