@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QMainWindow>
 #include <QPushButton>
@@ -129,7 +130,14 @@ CheckPanel::CheckPanel(const CommandContext& context, QMainWindow& window,
         if (isVisible())
             pause_->start();
     });
+    counts_ = new QLabel(window.statusBar());
+    counts_->setObjectName(QStringLiteral("Pruefung"));
+    counts_->setAccessibleName(QStringLiteral("Prüfergebnis"));
+    counts_->setTextFormat(Qt::PlainText);
+    window.statusBar()->addWidget(counts_);
+    counts_->hide();
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        counts_->setVisible(visible && !counts_->text().isEmpty());
         if (!visible)
             pause_->stop();
     });
@@ -200,8 +208,9 @@ void CheckPanel::showFindings(const QList<Finding>& findings) {
         list_->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1)));
     const QString counts = findingCounts(findings);
     setWindowTitle(QStringLiteral("Prüfergebnis: ") + counts);
-    if (QStatusBar* bar = window_.statusBar())
-        bar->showMessage(counts);
+    counts_->setText(counts);
+    counts_->setAccessibleDescription(counts);
+    counts_->setVisible(isVisible());
     emit checked();
 }
 
@@ -209,6 +218,7 @@ void CheckPanel::currentChanged() {
     const Finding* f = model_->finding(list_->currentIndex());
     fixButton_->setEnabled(f && f->fix);
     fixButton_->setToolTip(f && f->fix ? f->fix->caption : QString());
+    fixButton_->setAccessibleDescription(fixButton_->toolTip());
 }
 
 void CheckPanel::goTo(int row) {
@@ -239,9 +249,8 @@ void CheckPanel::fix(int row) {
         });
     if (!unchanged) {
         // The text changed since the check: check again instead of guessing.
-        if (QStatusBar* bar = window_.statusBar())
-            bar->showMessage(QStringLiteral("Der Text wurde seit der Prüfung geändert; er "
-                                            "wird neu geprüft."));
+        window_.statusBar()->showMessage(
+            QStringLiteral("Der Text wurde seit der Prüfung geändert; er wird neu geprüft."));
         startCheck();
         return;
     }

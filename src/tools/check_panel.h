@@ -8,6 +8,7 @@
 #include <functional>
 
 class BackgroundCheck;
+class QLabel;
 class QListView;
 class QMainWindow;
 class QPushButton;
@@ -70,6 +71,7 @@ private:
     FindingsModel* model_ = nullptr;
     QListView* list_ = nullptr;
     QPushButton* fixButton_ = nullptr;
+    QLabel* counts_ = nullptr; // in the status bar while the panel is open
     QTimer* pause_ = nullptr;
     BackgroundCheck* check_ = nullptr;
     int shownHeight_ = 0; // pixels; 0 until the panel was shown

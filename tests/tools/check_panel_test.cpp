@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
@@ -40,6 +41,11 @@ protected:
             window->menuAction(QStringLiteral("Men_Pruefen"))->trigger();
         ASSERT_TRUE(checked.wait(10000));
     }
+    // The counts in the status bar, empty while they are hidden.
+    QString counts() {
+        auto* label = window->statusBar()->findChild<QLabel*>(QStringLiteral("Pruefung"));
+        return label && label->isVisible() ? label->text() : QString();
+    }
     QStringList rows() {
         QStringList texts;
         for (int row = 0; row < panel().findings().rowCount(); ++row)
@@ -68,8 +74,7 @@ TEST_F(CheckPanelTest, F6ShowsTheFindingsOfTheUnsavedTextWithCountsInTheStatusBa
                   "Bildes beschreiben, bei reinem Schmuck alt=\"\".",
                   "Zeile 7, Spalte 1: Das Attribut „align“ des Elements „p“ ist veraltet: "
                   "stattdessen CSS text-align."}));
-    EXPECT_EQ(window->statusBar()->currentMessage(),
-              QStringLiteral("2 Fehler, 1 Warnung, 0 Hinweise"));
+    EXPECT_EQ(counts(), QStringLiteral("2 Fehler, 1 Warnung, 0 Hinweise"));
     const QModelIndex first = panel().findings().index(0);
     EXPECT_EQ(first.data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("Zeile 5: Das Element „div“ wird nicht geschlossen: „</div>“ fehlt."));
@@ -109,6 +114,7 @@ TEST_F(CheckPanelTest, AClosedPanelChecksNoMore) {
     window->editor().setWholeText(brokenPage);
     waitForCheck();
     panel().close();
+    EXPECT_TRUE(counts().isEmpty());
     window->editor().setWholeText(QStringLiteral("<p>"));
     EXPECT_FALSE(panel().checking());
 }
@@ -157,8 +163,7 @@ TEST_F(CheckPanelTest, ChangesAreCheckedAgainAfterAPause) {
     EXPECT_TRUE(panel().checking());
     waitForCheck(false);
     EXPECT_EQ(panel().findings().rowCount(), 2);
-    EXPECT_EQ(window->statusBar()->currentMessage(),
-              QStringLiteral("1 Fehler, 1 Warnung, 0 Hinweise"));
+    EXPECT_EQ(counts(), QStringLiteral("1 Fehler, 1 Warnung, 0 Hinweise"));
 }
 
 TEST_F(CheckPanelTest, MetaCharsetFollowsTheUtf8Switch) {
