@@ -132,6 +132,7 @@ TEST_F(CheckPanelTest, QuickFixIsOneUndoStepAndTheTextIsCheckedAgain) {
     expected.replace(QStringLiteral("<img src"), QStringLiteral("<img alt=\"\" src"));
     EXPECT_EQ(window->editor().wholeText(), expected);
     EXPECT_EQ(panel().findings().rowCount(), 2);
+    const QString afterFirstFix = expected;
 
     list().setCurrentIndex(panel().findings().index(1));
     fixButton->click();
@@ -140,8 +141,25 @@ TEST_F(CheckPanelTest, QuickFixIsOneUndoStepAndTheTextIsCheckedAgain) {
                      QStringLiteral("<p style=\"text-align: center\">"));
     EXPECT_EQ(window->editor().wholeText(), expected);
     window->editor().undo();
+    EXPECT_EQ(window->editor().wholeText(), afterFirstFix);
     window->editor().undo();
     EXPECT_EQ(window->editor().wholeText(), brokenPage);
+}
+
+TEST_F(CheckPanelTest, AFixOfTwoEditsIsOneUndoStep) {
+    const QString page = QStringLiteral(
+        "<!DOCTYPE html><html lang=de><head><meta charset=windows-1252><title>T</title></head>"
+        "<body><p style=\"color: red\" class=\"k\" align=\"right\">x</p></body></html>");
+    window->editor().setWholeText(page);
+    waitForCheck();
+    ASSERT_EQ(panel().findings().rowCount(), 1);
+    QSignalSpy checked(&panel(), &CheckPanel::checked);
+    panel().fix(0);
+    ASSERT_TRUE(checked.wait(10000));
+    EXPECT_TRUE(window->editor().wholeText().contains(
+        QStringLiteral("<p style=\"color: red; text-align: right\" class=\"k\">")));
+    window->editor().undo();
+    EXPECT_EQ(window->editor().wholeText(), page);
 }
 
 TEST_F(CheckPanelTest, AFixOnAChangedTextIsNotApplied) {
