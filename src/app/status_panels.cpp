@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStatusBar>
 
 namespace {
@@ -20,6 +21,7 @@ constexpr PanelRow panelRows[] = {
     {"Byte", "Dateigröße", 2469, 0},
     {"Einfuegen", "Eingabemodus", 2822, 0},
     {"Zurueck", "Rückgängig", 3528, 0},
+    {"Zeichensatz", "Zeichensatz", 1600, 0},
 };
 
 } // namespace
@@ -43,6 +45,8 @@ StatusPanels::StatusPanels(QStatusBar* bar, double dpi) : QObject(bar) {
     const QString undo = QStringLiteral("Strg+Z = Rückgängig");
     setText(QStringLiteral("Zurueck"), undo);
     panels_.value(QStringLiteral("Zurueck"))->setToolTip(undo);
+    panels_.value(QStringLiteral("Zeichensatz"))
+        ->setToolTip(QStringLiteral("Zeichensatz beim Speichern; ein Klick wechselt ihn"));
 }
 
 QString StatusPanels::text(const QString& key) const {
@@ -60,5 +64,8 @@ void StatusPanels::setText(const QString& key, const QString& text) {
 bool StatusPanels::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick)
         emit panelDoubleClicked(watched->objectName());
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        emit panelClicked(watched->objectName());
     return QObject::eventFilter(watched, event);
 }

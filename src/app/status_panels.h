@@ -7,7 +7,8 @@
 class QLabel;
 class QStatusBar;
 
-// The four keyed panels of the status bar: "Pfad", "Byte", "Einfuegen", "Zurueck".
+// The keyed panels of the status bar: "Pfad", "Byte", "Einfuegen", "Zurueck", and
+// "Zeichensatz", the form the document is saved in.
 class StatusPanels : public QObject {
     Q_OBJECT
 
@@ -20,6 +21,7 @@ public:
 
 signals:
     void panelDoubleClicked(const QString& key);
+    void panelClicked(const QString& key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
