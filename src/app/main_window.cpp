@@ -65,7 +65,6 @@ constexpr double tabLeft = 110;
 constexpr double tabHeightLoss = 2055;
 constexpr double editorSideMargin = 65;
 constexpr double editorBottomMargin = 80;
-constexpr int noteMilliseconds = 10000;
 
 QWidget* tabPage(QWidget* content, double dpi) {
     auto* page = new QWidget;
@@ -313,7 +312,7 @@ void Tessilor::setEntryChecked(const QString& menuEntry, bool checked) {
 }
 
 void Tessilor::showNote(const QString& text) {
-    statusBar()->showMessage(text, noteMilliseconds);
+    panels_->showNote(text);
 }
 
 void Tessilor::showMenuEntry(const QString& menuEntry, bool visible, const QString& caption) {

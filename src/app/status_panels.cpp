@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -24,10 +25,22 @@ constexpr PanelRow panelRows[] = {
     {"Zeichensatz", "Zeichensatz", 1600, 0},
 };
 
+constexpr int noteMilliseconds = 10000;
+
 } // namespace
 
-StatusPanels::StatusPanels(QStatusBar* bar, double dpi) : QObject(bar) {
+StatusPanels::StatusPanels(QStatusBar* bar, double dpi)
+    : QObject(bar), note_(new QLabel(bar)), noteTimer_(new QTimer(this)) {
     bar->setSizeGripEnabled(true);
+    note_->setObjectName(QStringLiteral("Hinweis"));
+    note_->setAccessibleName(QStringLiteral("Hinweis"));
+    note_->setTextFormat(Qt::PlainText);
+    note_->hide();
+    bar->addWidget(note_);
+    panels_.insert(note_->objectName(), note_);
+    noteTimer_->setSingleShot(true);
+    noteTimer_->setInterval(noteMilliseconds);
+    connect(noteTimer_, &QTimer::timeout, note_, &QLabel::hide);
     for (const PanelRow& row : panelRows) {
         auto* label = new QLabel(bar);
         const QString key = QString::fromLatin1(row.key);
@@ -47,6 +60,12 @@ StatusPanels::StatusPanels(QStatusBar* bar, double dpi) : QObject(bar) {
     panels_.value(QStringLiteral("Zurueck"))->setToolTip(undo);
     panels_.value(QStringLiteral("Zeichensatz"))
         ->setToolTip(QStringLiteral("Zeichensatz beim Speichern; ein Klick wechselt ihn"));
+}
+
+void StatusPanels::showNote(const QString& text) {
+    setText(note_->objectName(), text);
+    note_->show();
+    noteTimer_->start();
 }
 
 QString StatusPanels::text(const QString& key) const {

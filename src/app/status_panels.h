@@ -6,6 +6,7 @@
 
 class QLabel;
 class QStatusBar;
+class QTimer;
 
 // The keyed panels of the status bar: "Pfad", "Byte", "Einfuegen", "Zurueck", and
 // "Zeichensatz", the form the document is saved in.
@@ -18,6 +19,8 @@ public:
     QString text(const QString& key) const;
     void setText(const QString& key, const QString& text);
     QLabel* panel(const QString& key) const { return panels_.value(key); }
+    // A short note in the panel "Hinweis" before the others, shown for a while.
+    void showNote(const QString& text);
 
 signals:
     void panelDoubleClicked(const QString& key);
@@ -28,4 +31,6 @@ protected:
 
 private:
     QHash<QString, QLabel*> panels_;
+    QLabel* note_;
+    QTimer* noteTimer_;
 };

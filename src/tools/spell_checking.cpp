@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QScrollBar>
 #include <algorithm>
 #include <hunspell/hunspell.hxx>
 
@@ -115,10 +114,11 @@ SpellChecking::SpellChecking(const CommandContext& context) : c_(context) {
                          QsciScintillaBase::INDIC_SQUIGGLE);
     editor.SendScintilla(QsciScintillaBase::SCI_INDICSETFORE, Indicator, 0x0000FF);
     connect(&editor, &EditorControl::changed, this, &SpellChecking::scheduleCheck);
-    connect(editor.verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &SpellChecking::scheduleCheck);
-    connect(editor.horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            &SpellChecking::scheduleCheck);
+    connect(&editor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated &
+            (QsciScintillaBase::SC_UPDATE_V_SCROLL | QsciScintillaBase::SC_UPDATE_H_SCROLL))
+            scheduleCheck();
+    });
 }
 
 SpellChecking::~SpellChecking() = default;

@@ -1,4 +1,5 @@
 #include "dialogs/drucken.h"
+#include "document/document_files.h"
 #include "editor/editor_control.h"
 #include "file_helpers.h"
 #include "platform/qt_printer_device.h"
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -228,7 +230,9 @@ TEST_F(PrintTest, TheDialogHandsBackCopiesAndRange) {
 }
 
 TEST_F(PrintTest, ColouredPrintingIsOffAtFirstAndRemembered) {
-    window->editor().setWholeText(QStringLiteral("<p>\r\nzwei"));
+    writeBytes(workPath(QStringLiteral("seite.htm")), "<p>\r\nzwei\r\n");
+    window->documentFiles().Datei_laden(workPath(QStringLiteral("seite.htm")),
+                                        QStringLiteral("seite.htm"));
     print(QStringLiteral("1"), "Bef_Drucken", [](QDialog& dialog) {
         auto* colour = dialog.findChild<QCheckBox*>(QStringLiteral("Kontr_Farbig"));
         ASSERT_NE(colour, nullptr);
@@ -285,8 +289,10 @@ TEST_F(PrintTest, AColouredPdfPrintShowsLineNumbersAndColours) {
     QString text = QStringLiteral("<html>\r\n<body class=\"seite\">\r\n");
     for (int i = 0; i < 10; ++i)
         text += QStringLiteral("<p>Absatz</p>\r\n");
-    text += QStringLiteral("</body>\r\n</html>");
-    window->editor().setWholeText(text);
+    text += QStringLiteral("</body>\r\n</html>\r\n");
+    writeBytes(workPath(QStringLiteral("seite.htm")), text.toLatin1());
+    window->documentFiles().Datei_laden(workPath(QStringLiteral("seite.htm")),
+                                        QStringLiteral("seite.htm"));
     printTo(workPath(QStringLiteral("farbig.pdf")), true);
     printTo(workPath(QStringLiteral("schwarz.pdf")), false);
     window.reset();
@@ -300,13 +306,18 @@ TEST_F(PrintTest, AColouredPdfPrintShowsLineNumbersAndColours) {
     const QString printed =
         run(pdftotext, {QStringLiteral("-layout"), workPath(QStringLiteral("farbig.pdf")),
                         QStringLiteral("-")});
-    EXPECT_TRUE(printed.contains(QStringLiteral(" 1  <html>"))) << qPrintable(printed);
-    EXPECT_TRUE(printed.contains(QStringLiteral(" 2  <body class=\"seite\">")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("14  </html>")));
+    const auto numbered = [&printed](const char* line) {
+        return printed.contains(
+            QRegularExpression(QStringLiteral("^ *") + QLatin1String(line) + QStringLiteral("$"),
+                               QRegularExpression::MultilineOption));
+    };
+    EXPECT_TRUE(numbered(" 1 +<html>")) << qPrintable(printed);
+    EXPECT_TRUE(numbered("2 +<body class=\"seite\">"));
+    EXPECT_TRUE(numbered("14 +</html>"));
     const QString plain =
         run(pdftotext, {QStringLiteral("-layout"), workPath(QStringLiteral("schwarz.pdf")),
                         QStringLiteral("-")});
-    EXPECT_FALSE(plain.contains(QStringLiteral("1  <html>")));
+    EXPECT_FALSE(plain.contains(QStringLiteral("1 ")));
     EXPECT_TRUE(plain.contains(QStringLiteral("<html>")));
 
     // Pixels far from grey only where the print is coloured.

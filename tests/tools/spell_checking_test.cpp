@@ -1,3 +1,4 @@
+#include "app/status_panels.h"
 #include "editor/editor_control.h"
 #include "file_helpers.h"
 #include "tools/spell_checking.h"
@@ -5,9 +6,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
-#include <QStatusBar>
 #include <QTest>
 
 // The program with the small dictionaries of the tests in its settings folder.
@@ -52,6 +54,16 @@ protected:
             position = end;
         }
         return parts;
+    }
+
+    // The underlined parts once the idle check has run (waiting at most three seconds
+    // for the expected ones).
+    QStringList underlinedOnceIdle(const QStringList& expected) {
+        QElapsedTimer waited;
+        waited.start();
+        while (underlined() != expected && waited.elapsed() < 3000)
+            QTest::qWait(20);
+        return underlined();
     }
 
     void check(const QString& text) {
@@ -156,13 +168,15 @@ TEST_F(SpellCheckingTest, TheLanguageOfThePageChoosesTheDictionary) {
 
 TEST_F(SpellCheckingTest, AMissingDictionaryIsNotedOnceInTheStatusBar) {
     check(QStringLiteral("<html lang=\"tlh\"><p>Qapla</p></html>"));
-    EXPECT_EQ(window->statusBar()->currentMessage(),
+    QLabel* note = window->statusPanels().panel(QStringLiteral("Hinweis"));
+    EXPECT_EQ(note->text(),
               QStringLiteral("Rechtschreibprüfung: kein Wörterbuch „tlh_TLH“ gefunden."));
+    EXPECT_TRUE(note->isVisible());
     EXPECT_TRUE(underlined().isEmpty());
     EXPECT_TRUE(host.messages.empty());
-    window->statusBar()->clearMessage();
+    note->clear();
     check(QStringLiteral("<html lang=\"tlh\"><p>Qapla nuq</p></html>"));
-    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(note->text().isEmpty());
 }
 
 TEST_F(SpellCheckingTest, OnlyTheLinesInViewAreCheckedWhileIdle) {
@@ -172,12 +186,15 @@ TEST_F(SpellCheckingTest, OnlyTheLinesInViewAreCheckedWhileIdle) {
     text += QStringLiteral("Fehlr unten");
     editor().setWholeText(text);
     EXPECT_TRUE(underlined().isEmpty());
-    QTRY_COMPARE(underlined(), (QStringList{"Fehlr", "oben"}));
+    const QStringList top = {"Fehlr", "oben"};
+    EXPECT_EQ(underlinedOnceIdle(top), top);
     send(QsciScintillaBase::SCI_DOCUMENTEND);
-    QTRY_COMPARE(underlined(), (QStringList{"Fehlr", "oben", "Fehlr", "unten"}));
+    const QStringList both = {"Fehlr", "oben", "Fehlr", "unten"};
+    EXPECT_EQ(underlinedOnceIdle(both), both);
     // Typing is checked once the keys stop.
     QTest::keyClicks(&editor(), QStringLiteral(" Hauss"));
-    QTRY_VERIFY(underlined().contains(QStringLiteral("Hauss")));
+    const QStringList typed = {"Fehlr", "oben", "Fehlr", "unten", "Hauss"};
+    EXPECT_EQ(underlinedOnceIdle(typed), typed);
 }
 
 TEST_F(SpellCheckingTest, OfAVeryLongLineOnlyThePartInViewIsChecked) {
