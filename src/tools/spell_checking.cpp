@@ -256,8 +256,10 @@ void SpellChecking::checkVisible() {
         clearAll();
         return;
     }
-    const QString start =
-        c_.editor.textBetween(0, std::min<qsizetype>(c_.editor.textLength(), languageBytes));
+    // Read by bytes: an offset near the end of a large text would cost a walk over its
+    // lines after every change.
+    const QString start = textOfBytes(
+        0, characterStart(std::min(languageBytes, send(QsciScintillaBase::SCI_GETLENGTH))));
     if (!useDictionaryFor(spelling::dictionaryName(spelling::documentLanguage(start)))) {
         clearAll();
         return;
@@ -269,11 +271,7 @@ void SpellChecking::checkVisible() {
 void SpellChecking::checkRange(long start, long end) {
     const bool markup = reading() == Reading::Markup;
     const long readFrom = markup ? characterStart(std::max(0L, start - lookBackBytes)) : start;
-    QByteArray bytes(end - readFrom + 1, Qt::Uninitialized);
-    c_.editor.SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, int(readFrom), int(end),
-                            bytes.data());
-    bytes.chop(1);
-    const QString text = QString::fromUtf8(bytes);
+    const QString text = textOfBytes(readFrom, end);
     const std::vector<long> offsets = byteOffsets(text);
     // The offset of the first character of the range within the text read.
     const auto first = std::lower_bound(offsets.begin(), offsets.end(), start - readFrom);
@@ -291,12 +289,16 @@ void SpellChecking::checkRange(long start, long end) {
     }
 }
 
-QString SpellChecking::wordAt(long start, long end) const {
+QString SpellChecking::textOfBytes(long start, long end) const {
     QByteArray bytes(end - start + 1, Qt::Uninitialized);
     c_.editor.SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, int(start), int(end),
                             bytes.data());
     bytes.chop(1);
-    const QString source = QString::fromUtf8(bytes);
+    return QString::fromUtf8(bytes);
+}
+
+QString SpellChecking::wordAt(long start, long end) const {
+    const QString source = textOfBytes(start, end);
     const QList<spelling::Word> words = reading() == Reading::Markup
                                             ? spelling::readableWords(source)
                                             : spelling::plainWords(source);
@@ -314,10 +316,7 @@ void SpellChecking::addContextEntries(QMenu& menu, const QPoint& at) {
     const QString word = wordAt(start, end);
     if (word.isEmpty())
         return;
-    QByteArray source(end - start + 1, Qt::Uninitialized);
-    c_.editor.SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, int(start), int(end),
-                            source.data());
-    const bool references = source.contains('&');
+    const bool references = textOfBytes(start, end).contains(u'&');
     for (const QString& suggestion : dictionary_->suggestions(word, mostSuggestions)) {
         QAction* entry = menu.addAction(menuCaption(suggestion));
         const QString replacement = references ? spelling::withReferences(suggestion) : suggestion;

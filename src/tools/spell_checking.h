@@ -70,6 +70,8 @@ private:
     void checkRange(long start, long end);
     std::vector<std::pair<long, long>> visibleRanges() const;
     long characterStart(long position) const;
+    // The text between two byte positions, each at the start of a character.
+    QString textOfBytes(long start, long end) const;
     QString wordAt(long start, long end) const;
     void replaceWord(long start, long end, const QString& replacement);
     void addToUserWords(const QString& word);
