@@ -6,11 +6,11 @@
 #include "editor/editor_control.h"
 #include "editor/global.h"
 #include "editor/window_frame.h"
-#include "insert/default_page.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/host.h"
 #include "settings/settings_files.h"
+#include "insert/default_page.h"
 
 #include <QFileInfo>
 
