@@ -249,7 +249,8 @@ std::vector<std::pair<long, long>> SpellChecking::visibleRanges() const {
 }
 
 void SpellChecking::checkVisible() {
-    if (!on())
+    // An empty text needs no dictionary yet.
+    if (!on() || send(QsciScintillaBase::SCI_GETLENGTH) == 0)
         return;
     const Reading how = reading();
     if (how == Reading::None) {
