@@ -22,6 +22,7 @@ class Launchers;
 class PrintCommands;
 class ReferenceCommands;
 class SearchCommands;
+class SpellChecking;
 class OptionCommands;
 class PreviewTab;
 class QTimer;
@@ -47,6 +48,7 @@ public:
     PreviewTab& previewTab() { return *previewTab_; }
     PrintCommands& printCommands() { return *printCommands_; }
     CheckPanel& checkPanel() { return *checkPanel_; }
+    SpellChecking& spellChecking() { return *spellChecking_; }
     EditorControl& editor() { return *Text1; }
     QAction* menuAction(const QString& name) const;
     QMenu* menu(const QString& name) const;
@@ -67,11 +69,16 @@ public:
     bool isChecked(Switch entry) const override;
     void setChecked(Switch entry, bool checked) override;
     void showMenuEntry(const QString& menuEntry, bool visible, const QString& caption) override;
+    bool isEntryChecked(const QString& menuEntry) const override;
+    void setEntryChecked(const QString& menuEntry, bool checked) override;
+    void showNote(const QString& text) override;
 
     double dpi() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -120,6 +127,7 @@ private:
     std::unique_ptr<ReferenceCommands> referenceCommands_;
     std::unique_ptr<DefaultPageCommands> defaultPageCommands_;
     CheckPanel* checkPanel_ = nullptr;
+    std::unique_ptr<SpellChecking> spellChecking_;
     std::unique_ptr<EditorKeys> editorKeys_;
     bool closeConfirmed_ = false;
     QTimer* editMenuRefresh_ = nullptr;

@@ -241,6 +241,8 @@ constexpr MenuRow rows[] = {
     {1, "Men_Browser5", "Browser5", nullptr, MenuRow::Hidden},
     {0, "Menu_Extras", "E&xtras"},
     {1, "Men_Pruefen", "Dokument &prüfen", "F6"},
+    {1, "Men_Rechtschreibung", "&Rechtschreibung prüfen", nullptr,
+     MenuRow::Checkable | MenuRow::Checked},
     {0, "Menu_Hilfe", "&Hilfe"},
     {1, "Men_Befehle", "&HTML-Elemente", "F1"},
     {1, "Men_Anleitung", "HTML-&Grundlagen"},

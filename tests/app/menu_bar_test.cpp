@@ -18,7 +18,8 @@ QStringList captionsOf(const QMenu* menu) {
 
 } // namespace
 
-TEST_F(MenuBarTest, FifteenMenusInOrder) {
+// The fourteen menus, with "E&xtras" before "&Hilfe".
+TEST_F(MenuBarTest, MenusInOrder) {
     startWindow();
     QStringList captions;
     for (const QAction* action : window->menuBar()->actions())
