@@ -1,6 +1,7 @@
 #include "markup/html_checker.h"
 #include "markup/quick_fixes.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,7 +71,14 @@ TEST_P(FixTest, ChangesOnlyTheAttribute) {
     EXPECT_EQ(result->mid(prefix.size()).toStdString(), std::string(c.after));
 }
 
-INSTANTIATE_TEST_SUITE_P(QuickFixes, FixTest, testing::ValuesIn(fixCases));
+INSTANTIATE_TEST_SUITE_P(QuickFixes, FixTest, testing::ValuesIn(fixCases),
+                         [](const testing::TestParamInfo<FixCase>& info) {
+                             std::string name = info.param.before;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name + "_" + std::to_string(info.index);
+                         });
 
 TEST(QuickFixTest, CharsetFixWritesTheSaveEncoding) {
     const QByteArray html = "<!DOCTYPE html><html lang=de><head><meta http-equiv=\"Content-Type\" "
