@@ -197,6 +197,9 @@ void Tessilor::registerCommands() {
     referenceCommands_->registerCommands();
     defaultPageCommands_->registerCommands();
     checkPanel_->registerCommands();
+    // The meta character set is checked against the form of saving.
+    connect(menus_->action(switchName(Switch::Men_UTF8)), &QAction::toggled, checkPanel_,
+            &CheckPanel::checkAfterPause);
     spellChecking_->registerCommands();
     commands_->add(QStringLiteral("Men_Voransicht"),
                    [this] { SSTab->setCurrentIndex(previewInFront() ? 0 : 1); });

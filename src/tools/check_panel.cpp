@@ -126,10 +126,7 @@ CheckPanel::CheckPanel(const CommandContext& context, QMainWindow& window,
     pause_->setSingleShot(true);
     pause_->setInterval(checkPause);
     connect(pause_, &QTimer::timeout, this, &CheckPanel::startCheck);
-    connect(&c_.editor, &EditorControl::changed, this, [this] {
-        if (isVisible())
-            pause_->start();
-    });
+    connect(&c_.editor, &EditorControl::changed, this, &CheckPanel::checkAfterPause);
     counts_ = new QLabel(window.statusBar());
     counts_->setObjectName(QStringLiteral("Pruefung"));
     counts_->setAccessibleName(QStringLiteral("Prüfergebnis"));
@@ -175,6 +172,11 @@ void CheckPanel::Men_Pruefen() {
     pause_->stop();
     startCheck();
     list_->setFocus();
+}
+
+void CheckPanel::checkAfterPause() {
+    if (isVisible())
+        pause_->start();
 }
 
 void CheckPanel::resizeEvent(QResizeEvent* event) {

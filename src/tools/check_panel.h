@@ -44,6 +44,8 @@ public:
     void Men_Pruefen();
     // Remembers the panel's height for the next start.
     void saveHeight();
+    // Something the check reads changed: while the panel is open, check again after a pause.
+    void checkAfterPause();
 
     const FindingsModel& findings() const { return *model_; }
     bool checking() const;

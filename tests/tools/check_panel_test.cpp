@@ -199,7 +199,7 @@ TEST_F(CheckPanelTest, MetaCharsetFollowsTheUtf8Switch) {
     expected.replace(QStringLiteral("utf-8"), QStringLiteral("windows-1252"));
     EXPECT_EQ(window->editor().wholeText(), expected);
     window->setChecked(Switch::Men_UTF8, true);
-    waitForCheck();
+    waitForCheck(false);
     ASSERT_EQ(panel().findings().rowCount(), 1);
 }
 
