@@ -318,15 +318,24 @@ TEST(ReferenceTags, KeysOfTheTagAroundTheCaret) {
         {"<|table>", {"table"}},
         {"<table|>", {"table"}},
         {"|<table>", {}},
-        {"<table>|", {}},
+        {"<table>|", {"table"}},
+        {"<input value=\"a>b\" type=\"checkbox\" na|me=\"a\">", {"input:checkbox", "input"}},
+        {"<input type=\"email\"|>", {"input:email", "input"}},
+        {"<!-- <table bor|der=\"1\"> -->", {"!--"}},
+        {"<script>if (a <b| && c> d) x();</script>", {}},
+        {"<style>p > a {col|or: red}</style>", {}},
+        {"a &am|p; b", {"&"}},
+        {"a &amp;| b", {"&"}},
+        {"a & b|", {}},
+        {"<?xml ver|sion=\"1.0\"?>", {}},
         {"<p>Text| hier</p>", {}},
         {"</TA|BLE>", {"table"}},
-        {"<H2 class=\"x\">|", {}},
+        {"<H2 class=\"x\">|", {"h2"}},
         {"<h2 cla|ss=\"x\">", {"h2"}},
         {"<input type=\"checkbox\" na|me=\"a\">", {"input:checkbox", "input"}},
         {"<INPUT TYPE=Radio|>", {"input:radio", "input"}},
         {"<input na|me='x'>", {"input:text", "input"}},
-        {"<a href=\"mailto:a@b.de\">|", {}},
+        {"<a href=\"mailto:a@b.de\">|", {"a:mailto", "a"}},
         {"<a hr|ef=\"MAILTO:a@b.de\">", {"a:mailto", "a"}},
         {"<a href=\"x.htm\"|>", {"a"}},
         {"<a na|me=\"oben\">", {"a:anker", "a"}},
@@ -361,6 +370,11 @@ TEST(ReferenceTags, LeadToTheirTopics) {
         {{"input:datetime-local", "input"}, "DATE/TIME"},
         {{"input:range", "input"}, "RANGE"},
         {{"a:mailto", "a"}, "MAILTO"},
+        {{"input:email", "input"}, "TEXT"},
+        {{"input:tel", "input"}, "TEXT"},
+        {{"input:url", "input"}, "TEXT"},
+        {{"input:search", "input"}, "TEXT"},
+        {{"&"}, "Sonderzeichen"},
         {{"a:anker", "a"}, "Anker setzen"},
         {{"a"}, "Link einfügen"},
         {{"link:shortcut", "link:icon", "link"}, "Favicon"},
@@ -373,7 +387,7 @@ TEST(ReferenceTags, LeadToTheirTopics) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(book.topicForKeys(c.keys), QString::fromUtf8(c.topic)) << c.topic;
-    EXPECT_FALSE(book.topicForKeys({"input:email", "input"}).has_value());
+    EXPECT_FALSE(book.topicForKeys({"input:week-day", "input"}).has_value());
     EXPECT_FALSE(book.topicForKeys({"blink"}).has_value());
 }
 

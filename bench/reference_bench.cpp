@@ -1,0 +1,80 @@
+// F1 at the end of a 100 MB document in the real main window: the time from the key
+// to the reference's page window (or, where no tag stands, its topic list) being
+// shown, for the caret in a tag, in text, in a comment and in script.
+#include "app/main_window.h"
+#include "editor/editor_control.h"
+#include "platform/qt_platform.h"
+#include "sample_text.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The real host; a dialog is noted with the time it took to appear and closed.
+class TimingHost : public QtHost {
+public:
+    QElapsedTimer timer;
+    double shownMs = -1;
+    QString shown;
+
+    bool showModal(QDialog& dialog) override {
+        shownMs = double(timer.nsecsElapsed()) / 1e6;
+        shown = dialog.windowTitle();
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    qputenv("TESSILOR_HOME", dir.path().toUtf8());
+    QtPlatform seams;
+    TimingHost host;
+    Platform platform = seams.platform();
+    Platform scripted{host, platform.launcher, platform.printer, platform.clock,
+                      platform.makePreviewBrowser};
+    Tessilor window(scripted);
+    host.setParent(&window);
+    window.startUp(QString());
+    window.show();
+    QApplication::processEvents();
+
+    const QString body = germanHtml(100'000'000);
+    const struct {
+        const char* place;
+        QString tail;
+        qsizetype caretFromEnd;
+    } cases[] = {
+        {"in a tag", QStringLiteral("<input value=\"a>b\" type=\"checkbox\">"), 2},
+        {"in text", QStringLiteral("<p>Ende des Textes</p>"), 8},
+        {"in a comment", QStringLiteral("<!-- <table border=\"1\"> -->"), 8},
+        {"in script", QStringLiteral("<script>if (a<b && c>d) x();</script>"), 20},
+    };
+    EditorControl& editor = window.editor();
+    for (const auto& c : cases) {
+        editor.setWholeText(body + c.tail);
+        editor.setSelStart(editor.textLength() - c.caretFromEnd);
+        editor.setFocus();
+        QApplication::processEvents();
+        double best = 1e30;
+        for (int run = 0; run < 5; ++run) {
+            host.shownMs = -1;
+            host.timer.start();
+            QTest::keyClick(&editor, Qt::Key_F1);
+            best = std::min(best, host.shownMs);
+        }
+        std::printf("F1 %-12s at the end of %.1f MB: %7.2f ms to \"%s\"\n", c.place,
+                    editor.textLength() / 1e6, best, qPrintable(host.shown));
+    }
+    window.global().setModified(false);
+    return 0;
+}
