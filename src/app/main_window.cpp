@@ -254,7 +254,16 @@ void Tessilor::runCommand(const QString& name) {
 }
 
 void Tessilor::setFolderPanel(const QString& text) {
+    folderPanel_ = text;
     panels_->setText(QStringLiteral("Pfad"), text);
+}
+
+void Tessilor::showStatusNote(const QString& text) {
+    panels_->setText(QStringLiteral("Pfad"), text);
+    QTimer::singleShot(statusNoteMs, this, [this, text] {
+        if (panels_->text(QStringLiteral("Pfad")) == text)
+            panels_->setText(QStringLiteral("Pfad"), folderPanel_);
+    });
 }
 
 void Tessilor::setBytePanel(const QString& text) {

@@ -65,6 +65,9 @@ public:
     bool isChecked(Switch entry) const override;
     void setChecked(Switch entry, bool checked) override;
     void showMenuEntry(const QString& menuEntry, bool visible, const QString& caption) override;
+    // Shown in the folder panel, which shows the folder again after statusNoteMs.
+    void showStatusNote(const QString& text) override;
+    static constexpr int statusNoteMs = 4000;
 
     double dpi() const;
 
@@ -108,6 +111,7 @@ private:
     ToolBar* Toolbar2 = nullptr;
     std::unique_ptr<MenuBar> menus_;
     StatusPanels* panels_ = nullptr;
+    QString folderPanel_;
     std::unique_ptr<EditCommands> editCommands_;
     std::unique_ptr<DocumentFiles> documentFiles_;
     std::unique_ptr<OptionCommands> optionCommands_;

@@ -20,4 +20,6 @@ public:
     // Shows or hides a menu entry; a non-empty caption replaces its text.
     virtual void showMenuEntry(const QString& menuEntry, bool visible,
                                const QString& caption = QString()) = 0;
+    // A short note in the status bar for a few seconds.
+    virtual void showStatusNote(const QString& text) = 0;
 };

@@ -197,18 +197,17 @@ private:
     }
 
     bool replaceContent(const Tag& tag, const QString& content) {
-        const Place place = placeAt(text_, 1);
-        if (!place.element || !place.element->end)
+        const auto end = endTagAfter(text_, tag);
+        if (!end)
             return false;
-        replace(tag.end, place.element->end->start, content);
+        replace(tag.end, end->start, content);
         return true;
     }
 
     void rename(const Tag& tag, const QString& name) {
         const QString written = isAllUpper(tag.name) ? name.toUpper() : name;
-        const Place place = placeAt(text_, 1);
-        if (place.element && place.element->end)
-            replace(place.element->end->nameStart, place.element->end->nameEnd, written);
+        if (const auto end = endTagAfter(text_, tag))
+            replace(end->nameStart, end->nameEnd, written);
         replace(tag.nameStart, tag.nameEnd, written);
     }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <vector>
+#include <span>
 
 namespace markup {
 
@@ -198,8 +198,7 @@ public:
     void take(const Tag& tag) {
         const QString name = tag.lowerName();
         if (tag.kind == TagKind::Start) {
-            while (!open_.empty() && endsImplicitly(open_.back().lowerName(), name))
-                open_.pop_back();
+            endImplied(name);
             if (!tag.selfClosing && !isVoidElement(name))
                 open_.push_back(tag);
         } else if (tag.kind == TagKind::End) {
@@ -210,16 +209,21 @@ public:
                 open_.erase(std::prev(match.base()), open_.end());
         }
     }
-    const std::vector<Tag>& tags() const { return open_; }
+    const QList<Tag>& tags() const { return open_; }
+    // Ends the open elements that a start tag of that name ends unwritten.
+    void endImplied(const QString& startName) {
+        while (!open_.empty() && endsImplicitly(open_.back().lowerName(), startName))
+            open_.pop_back();
+    }
 
 private:
-    std::vector<Tag> open_;
+    QList<Tag> open_;
 };
 
 // The end tag of the element opened by `start`, looked for from `from` on; the open
 // elements around it tell where it ends unwritten.
 std::optional<Tag> endTagOf(QStringView text, const Tag& start, qsizetype from,
-                            const std::vector<Tag>& ancestors) {
+                            std::span<const Tag> ancestors) {
     if (textContentOf(start))
         return readTag(text, textContentEnd(text, start));
     const QString name = start.lowerName();
@@ -315,6 +319,29 @@ const TagAttribute* Tag::attribute(QStringView attributeName) const {
     return nullptr;
 }
 
+std::optional<Element> enclosingElement(QStringView text, const Place& place,
+                                        const std::function<bool(const Tag&)>& accepts) {
+    if (place.element && accepts(place.element->start))
+        return place.element;
+    qsizetype from = place.position;
+    if (place.element) {
+        const Element& inner = *place.element;
+        from = std::max(from, inner.end ? inner.end->end : inner.start.end);
+    }
+    for (qsizetype k = place.enclosing.size() - 1; k >= 0; --k) {
+        const Tag& start = place.enclosing[k];
+        if (accepts(start)) {
+            const std::span<const Tag> ancestors(place.enclosing.constData(), k);
+            return Element{start, endTagOf(text, start, from, ancestors)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Tag> endTagAfter(QStringView text, const Tag& start) {
+    return endTagOf(text, start, start.end, {});
+}
+
 bool isVoidElement(QStringView lowerName) {
     return std::find(std::begin(voidElements), std::end(voidElements), lowerName) !=
            std::end(voidElements);
@@ -358,6 +385,7 @@ std::optional<Tag> readTag(QStringView text, qsizetype at) {
 Place placeAt(QStringView text, qsizetype pos) {
     pos = std::clamp<qsizetype>(pos, 0, text.size());
     Place place;
+    place.position = pos;
     OpenElements open;
     qsizetype at = 0;
     for (auto tag = nextMarkup(text, 0); tag && tag->start < pos; tag = nextMarkup(text, at)) {
@@ -371,16 +399,19 @@ Place placeAt(QStringView text, qsizetype pos) {
                 break;
             case TagKind::Start:
                 place.context = Context::Tag;
-                place.element = Element{*tag, endTagOf(text, *tag, tag->end, open.tags())};
+                open.endImplied(tag->lowerName());
+                place.enclosing = open.tags();
+                place.element = Element{*tag, endTagOf(text, *tag, tag->end, place.enclosing)};
                 break;
             case TagKind::End: {
                 place.context = Context::Tag;
-                const auto& tags = open.tags();
-                const auto start = std::find_if(tags.rbegin(), tags.rend(), [&](const Tag& t) {
-                    return t.lowerName() == tag->lowerName();
-                });
-                if (start != tags.rend())
-                    place.element = Element{*start, *tag};
+                const QList<Tag>& tags = open.tags();
+                for (qsizetype k = tags.size() - 1; k >= 0 && !place.element; --k) {
+                    if (tags[k].lowerName() == tag->lowerName()) {
+                        place.element = Element{tags[k], *tag};
+                        place.enclosing = tags.first(k);
+                    }
+                }
                 break;
             }
             case TagKind::Declaration:
@@ -396,8 +427,10 @@ Place placeAt(QStringView text, qsizetype pos) {
             open.take(*tag);
             if (pos <= contentEnd) {
                 place.context = content->context;
-                if (content->context == Context::Text)
+                if (content->context == Context::Text) {
                     place.element = Element{*tag, readTag(text, contentEnd)};
+                    place.enclosing = open.tags().first(open.tags().size() - 1);
+                }
                 return place;
             }
             at = contentEnd;
@@ -413,15 +446,16 @@ Place placeAt(QStringView text, qsizetype pos) {
             place.entityEnd = entity->second;
         }
         if (!open.tags().empty()) {
-            const Tag& innermost = open.tags().back();
-            const std::vector<Tag> ancestors(open.tags().begin(), open.tags().end() - 1);
-            place.element = Element{innermost, endTagOf(text, innermost, pos, ancestors)};
+            place.enclosing = open.tags();
+            const Tag innermost = place.enclosing.takeLast();
+            place.element = Element{innermost, endTagOf(text, innermost, pos, place.enclosing)};
         }
     }
     if (place.context == Context::Text || place.context == Context::Tag) {
         if (const auto closed = contextClosedAhead(text, at)) {
             place = Place{};
             place.context = *closed;
+            place.position = pos;
         }
     }
     return place;

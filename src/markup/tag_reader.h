@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 // Reads HTML as people write it around one position of a document: quote-aware tags,
@@ -14,6 +16,15 @@ namespace markup {
 // that opened before the window is still recognised by its end within the window.
 inline constexpr qsizetype lookBehind = 64 * 1024;
 inline constexpr qsizetype lookAhead = 64 * 1024;
+
+// The stretch of a text of `length` characters handed to the reader for `pos`.
+struct TextWindow {
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+inline TextWindow windowAround(qsizetype pos, qsizetype length) {
+    return {std::max<qsizetype>(0, pos - lookBehind), std::min(pos + lookAhead, length)};
+}
 
 struct TagAttribute {
     QString name;          // as written
@@ -67,12 +78,23 @@ struct Place {
     qsizetype entityEnd = -1;
     // In text: the innermost enclosing element; on a start or end tag: its element.
     std::optional<Element> element;
+    // The start tags of the elements around `element`, outermost first.
+    QList<Tag> enclosing;
+    qsizetype position = 0;
 };
 
 // What stands at `pos`. The text is read from its start as markup; a comment,
 // script, style or CDATA section that opened before the text is recognised by its
 // closing delimiter standing further on in the text.
 Place placeAt(QStringView text, qsizetype pos);
+
+// The innermost element at the place whose start tag `accepts` takes: the place's
+// element or one around it, with its end tag where found.
+std::optional<Element> enclosingElement(QStringView text, const Place& place,
+                                        const std::function<bool(const Tag&)>& accepts);
+
+// The end tag of the element that `start` opens, looked for from the start tag's end.
+std::optional<Tag> endTagAfter(QStringView text, const Tag& start);
 
 // True for elements that have no end tag (img, br, input, ...).
 bool isVoidElement(QStringView lowerName);

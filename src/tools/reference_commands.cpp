@@ -50,10 +50,9 @@ std::optional<QString> ReferenceCommands::topicAtCaret() {
     if (c_.editor.hasSelection())
         return std::nullopt;
     const qsizetype caret = c_.editor.selStart();
-    const qsizetype from = std::max<qsizetype>(0, caret - markup::lookBehind);
-    const QString around =
-        c_.editor.textBetween(from, std::min(caret + markup::lookAhead, c_.editor.textLength()));
-    const QStringList keys = tagKeysAt(around, caret - from);
+    const markup::TextWindow window = markup::windowAround(caret, c_.editor.textLength());
+    const QString around = c_.editor.textBetween(window.start, window.end);
+    const QStringList keys = tagKeysAt(around, caret - window.start);
     if (keys.isEmpty())
         return std::nullopt;
     return book().topicForKeys(keys);

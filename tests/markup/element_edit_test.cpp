@@ -149,6 +149,7 @@ TEST(ElementEdit, ReplacesContentAndRenames) {
          {Change::replaceContent("y")},
          "<textarea name=a>y</textarea>"},
         {"<div>a<div>b</div>c</div>", {Change::replaceContent("z")}, "<div>z</div>"},
+        {"<h2>a --> b</h2>", {Change::replaceContent("c")}, "<h2>c</h2>"},
         {"<h2 class=x>Titel</h2 >", {Change::rename("h3")}, "<h3 class=x>Titel</h3 >"},
         {"<H2>Titel</H2>", {Change::rename("h4")}, "<H4>Titel</H4>"},
         {"<H2>Titel</h2>", {Change::rename("h4")}, "<H4>Titel</H4>"},

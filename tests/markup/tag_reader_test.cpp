@@ -191,3 +191,32 @@ TEST(TagReader, FindsEntityReferencesInText) {
         EXPECT_EQ(entity, QString::fromUtf8(c.entity)) << c.text;
     }
 }
+
+TEST(TagReader, FindsTheInnermostElementThatATestAccepts) {
+    const auto heading = [](const Tag& start) {
+        return start.lowerName().size() == 2 && start.lowerName().startsWith(u'h');
+    };
+    const struct {
+        const char* text;
+        const char* found; // the element's source, "" for none
+    } cases[] = {
+        {"<h2 align=center><b>Ti|tel</b></h2>x", "<h2 align=center><b>Titel</b></h2>"},
+        {"<h2><b>Ti|tel</h2>x", "<h2><b>Titel</h2>"},
+        {"<h2><b>Titel</b|></h2>x", "<h2><b>Titel</b></h2>"},
+        {"<h2><br>Ti|tel</h2>", "<h2><br>Titel</h2>"},
+        {"<h3|>a</h3>", "<h3>a</h3>"},
+        {"<div><h1>a</h1><p>|b</p></div>", ""},
+        {"<h1><!-- <p>|x</p> --></h1>", ""},
+    };
+    for (const auto& c : cases) {
+        const auto [text, caret] = withCaret(c.text);
+        const Place place = placeAt(text, caret);
+        const auto element = enclosingElement(text, place, heading);
+        QString found;
+        if (element) {
+            const qsizetype end = element->end ? element->end->end : element->start.end;
+            found = spanOf(text, element->start.start, end);
+        }
+        EXPECT_EQ(found, QString::fromUtf8(c.found)) << c.text;
+    }
+}

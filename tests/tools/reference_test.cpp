@@ -2,6 +2,7 @@
 #include "dialogs/befehl.h"
 #include "dialogs/hilfe.h"
 #include "editor/editor_control.h"
+#include "markup/tag_reader.h"
 #include "platform/qt_printer_device.h"
 #include "tools/reference_commands.h"
 #include "window_fixture.h"
@@ -239,6 +240,16 @@ TEST_F(ReferenceTest, F1OnATagOpensItsPageAndElsewhereTheList) {
         {"Nur Text ohne Tag", 5, "Hilfe", ""},
         {"<p>Text</p>", 5, "Hilfe", ""},
         {"<blink>", 3, "Hilfe", ""},
+        {"<input value=\"a>b\" type=\"checkbox\">", 25, "Befehl", "INPUT TYPE=CHECKBOX"},
+        {"<table border=\"1\">", 18, "Befehl", "Tabelle"},
+        {"<!-- <table border=\"1\"> -->", 10, "Befehl", "Kommentar"},
+        {"<script>if (a<b && c>d) x();</script>", 15, "Hilfe", ""},
+        {"<style>p > a { color: red }</style>", 12, "Hilfe", ""},
+        {"Preis &amp; Leistung", 8, "Befehl", "Sonderzeichen"},
+        {"<input type=\"email\" name=\"m\">", 3, "Befehl", "INPUT TYPE=TEXT"},
+        {"<input type=\"tel\">", 3, "Befehl", "INPUT TYPE=TEXT"},
+        {"<input type=\"url\">", 3, "Befehl", "INPUT TYPE=TEXT"},
+        {"<input type=\"search\">", 3, "Befehl", "INPUT TYPE=TEXT"},
     };
     for (const auto& c : cases) {
         pages.clear();
@@ -269,6 +280,27 @@ TEST_F(ReferenceTest, F1OnATagOpensItsPageAndElsewhereTheList) {
     QTest::keyClick(&window->editor(), Qt::Key_F1);
     EXPECT_EQ(pages, QStringList{QStringLiteral("Tabelle")});
     host.dialogScripts.clear();
+    // A comment is seen from its start within the reach before the caret or from its
+    // end within the reach after it; one reaching past both is not seen.
+    const QString tag = QStringLiteral("<table border=\"1\">");
+    const QString far = QString(markup::lookBehind, u'x');
+    const struct {
+        QString text;
+        const char* page;
+    } comments[] = {
+        {QStringLiteral("<!--") + far + tag + QStringLiteral("-->"), "Kommentar"},
+        {QStringLiteral("<!--") + tag + far + QStringLiteral("-->"), "Kommentar"},
+        {QStringLiteral("<!--") + far + tag + far + QStringLiteral("-->"), "Tabelle"},
+    };
+    for (const auto& c : comments) {
+        pages.clear();
+        window->editor().setWholeText(c.text);
+        window->editor().setSelStart(c.text.indexOf(tag) + 3);
+        onPage();
+        QTest::keyClick(&window->editor(), Qt::Key_F1);
+        EXPECT_EQ(pages, QStringList{QString::fromUtf8(c.page)});
+        host.dialogScripts.clear();
+    }
     window->editor().setWholeText(QStringLiteral("<table border=\"1\">"));
     window->editor().setSelStart(3);
     host.shownDialogs.clear();

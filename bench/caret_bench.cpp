@@ -1,6 +1,7 @@
-// F1 at the end of a 100 MB document in the real main window: the time from the key
-// to the reference's page window (or, where no tag stands, its topic list) being
-// shown, for the caret in a tag, in text, in a comment and in script.
+// F1 and F2 at the end of a 100 MB document in the real main window: the time from the
+// key to the window it opens being shown. F1 with the caret in a tag, in text, in a
+// comment and in script (the page window, or where no tag stands the topic list); F2
+// in a heading's text and on a picture (the dialog is shown and cancelled).
 #include "app/main_window.h"
 #include "editor/editor_control.h"
 #include "platform/qt_platform.h"
@@ -50,14 +51,18 @@ int main(int argc, char** argv) {
 
     const QString body = germanHtml(100'000'000);
     const struct {
+        Qt::Key key;
         const char* place;
         QString tail;
         qsizetype caretFromEnd;
     } cases[] = {
-        {"in a tag", QStringLiteral("<input value=\"a>b\" type=\"checkbox\">"), 2},
-        {"in text", QStringLiteral("<p>Ende des Textes</p>"), 8},
-        {"in a comment", QStringLiteral("<!-- <table border=\"1\"> -->"), 8},
-        {"in script", QStringLiteral("<script>if (a<b && c>d) x();</script>"), 20},
+        {Qt::Key_F1, "in a tag", QStringLiteral("<input value=\"a>b\" type=\"checkbox\">"), 2},
+        {Qt::Key_F1, "in text", QStringLiteral("<p>Ende des Textes</p>"), 8},
+        {Qt::Key_F1, "in a comment", QStringLiteral("<!-- <table border=\"1\"> -->"), 8},
+        {Qt::Key_F1, "in script", QStringLiteral("<script>if (a<b && c>d) x();</script>"), 20},
+        {Qt::Key_F2, "in a heading", QStringLiteral("<h2 align=\"center\">Ende <b>fett</b></h2>"),
+         12},
+        {Qt::Key_F2, "on a picture", QStringLiteral("<p><img src=\"a.png\" alt=\"Bild\"></p>"), 6},
     };
     EditorControl& editor = window.editor();
     for (const auto& c : cases) {
@@ -69,11 +74,12 @@ int main(int argc, char** argv) {
         for (int run = 0; run < 5; ++run) {
             host.shownMs = -1;
             host.timer.start();
-            QTest::keyClick(&editor, Qt::Key_F1);
+            QTest::keyClick(&editor, c.key);
             best = std::min(best, host.shownMs);
         }
-        std::printf("F1 %-12s at the end of %.1f MB: %7.2f ms to \"%s\"\n", c.place,
-                    editor.textLength() / 1e6, best, qPrintable(host.shown));
+        std::printf("F%d %-12s at the end of %.1f MB: %7.2f ms to \"%s\"\n",
+                    c.key == Qt::Key_F1 ? 1 : 2, c.place, editor.textLength() / 1e6, best,
+                    qPrintable(host.shown));
     }
     window.global().setModified(false);
     return 0;
