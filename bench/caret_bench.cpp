@@ -71,15 +71,18 @@ int main(int argc, char** argv) {
         editor.setFocus();
         QApplication::processEvents();
         double best = 1e30;
+        double worst = 0;
         for (int run = 0; run < 5; ++run) {
             host.shownMs = -1;
             host.timer.start();
             QTest::keyClick(&editor, c.key);
             best = std::min(best, host.shownMs);
+            worst = std::max(worst, host.shownMs);
         }
-        std::printf("F%d %-12s at the end of %.1f MB: %7.2f ms to \"%s\"\n",
-                    c.key == Qt::Key_F1 ? 1 : 2, c.place, editor.textLength() / 1e6, best,
-                    qPrintable(host.shown));
+        std::printf(
+            "F%d %-12s at the end of %.1f MB: %6.2f ms (slowest of 5: %6.2f ms) to \"%s\"\n",
+            c.key == Qt::Key_F1 ? 1 : 2, c.place, editor.textLength() / 1e6, best, worst,
+            qPrintable(host.shown));
     }
     window.global().setModified(false);
     return 0;

@@ -106,6 +106,10 @@ private:
         const TagAttribute* attribute = tag.attribute(name);
         if (!attribute) {
             QString added = u' ' + name;
+            // "a=" before '>' is an empty value; a blank and a name behind it would become it.
+            const TagAttribute* last = tag.attributes.isEmpty() ? nullptr : &tag.attributes.last();
+            if (last && last->hasValue && last->quote.isNull() && last->value.isEmpty())
+                added.prepend(u"\"\""_s);
             if (value)
                 added += u'=' + writtenValue(*value, u'"');
             replace(tag.attributesEnd, tag.attributesEnd, added);
