@@ -1,5 +1,7 @@
 #include "markup/tag_reader.h"
 
+#include "markup/html_data.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -111,11 +113,6 @@ Tag readDelimited(QStringView text, Tag tag, qsizetype searchFrom, QStringView c
     return tag;
 }
 
-constexpr QStringView voidElements[] = {u"area",  u"base",    u"basefont", u"bgsound", u"br",
-                                        u"col",   u"embed",   u"frame",    u"hr",      u"img",
-                                        u"input", u"isindex", u"keygen",   u"link",    u"meta",
-                                        u"param", u"source",  u"track",    u"wbr"};
-
 // Elements whose content is text up to their end tag; in script and style it is no
 // text of the page.
 struct TextContent {
@@ -199,7 +196,7 @@ public:
         const QString name = tag.lowerName();
         if (tag.kind == TagKind::Start) {
             endImplied(name);
-            if (!tag.selfClosing && !isVoidElement(name))
+            if (!tag.selfClosing && !HtmlData::shipped().isVoidElement(name))
                 open_.push_back(tag);
         } else if (tag.kind == TagKind::End) {
             const auto match = std::find_if(open_.rbegin(), open_.rend(), [&](const Tag& start) {
@@ -340,11 +337,6 @@ std::optional<Element> enclosingElement(QStringView text, const Place& place,
 
 std::optional<Tag> endTagAfter(QStringView text, const Tag& start) {
     return endTagOf(text, start, start.end, {});
-}
-
-bool isVoidElement(QStringView lowerName) {
-    return std::find(std::begin(voidElements), std::end(voidElements), lowerName) !=
-           std::end(voidElements);
 }
 
 std::optional<Tag> readTag(QStringView text, qsizetype at) {

@@ -96,7 +96,4 @@ std::optional<Element> enclosingElement(QStringView text, const Place& place,
 // The end tag of the element that `start` opens, looked for from the start tag's end.
 std::optional<Tag> endTagAfter(QStringView text, const Tag& start);
 
-// True for elements that have no end tag (img, br, input, ...).
-bool isVoidElement(QStringView lowerName);
-
 } // namespace markup
