@@ -21,6 +21,7 @@ class Launchers;
 class PrintCommands;
 class ReferenceCommands;
 class SearchCommands;
+class SpellChecking;
 class OptionCommands;
 class PreviewTab;
 class QTimer;
@@ -45,6 +46,7 @@ public:
     DocumentFiles& documentFiles() { return *documentFiles_; }
     PreviewTab& previewTab() { return *previewTab_; }
     PrintCommands& printCommands() { return *printCommands_; }
+    SpellChecking& spellChecking() { return *spellChecking_; }
     EditorControl& editor() { return *Text1; }
     QAction* menuAction(const QString& name) const;
     QMenu* menu(const QString& name) const;
@@ -65,14 +67,16 @@ public:
     bool isChecked(Switch entry) const override;
     void setChecked(Switch entry, bool checked) override;
     void showMenuEntry(const QString& menuEntry, bool visible, const QString& caption) override;
-    // Shown in the folder panel, which shows the folder again after statusNoteMs.
-    void showStatusNote(const QString& text) override;
-    static constexpr int statusNoteMs = 4000;
+    bool isEntryChecked(const QString& menuEntry) const override;
+    void setEntryChecked(const QString& menuEntry, bool checked) override;
+    void showNote(const QString& text) override;
 
     double dpi() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -111,7 +115,6 @@ private:
     ToolBar* Toolbar2 = nullptr;
     std::unique_ptr<MenuBar> menus_;
     StatusPanels* panels_ = nullptr;
-    QString folderPanel_;
     std::unique_ptr<EditCommands> editCommands_;
     std::unique_ptr<DocumentFiles> documentFiles_;
     std::unique_ptr<OptionCommands> optionCommands_;
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<PrintCommands> printCommands_;
     std::unique_ptr<ReferenceCommands> referenceCommands_;
     std::unique_ptr<DefaultPageCommands> defaultPageCommands_;
+    std::unique_ptr<SpellChecking> spellChecking_;
     std::unique_ptr<EditorKeys> editorKeys_;
     bool closeConfirmed_ = false;
     QTimer* editMenuRefresh_ = nullptr;

@@ -342,7 +342,7 @@ void editElementAtCaret(const CommandContext& c) {
                                                              })
                                   : std::nullopt;
     if (!element || !element->start.closed) {
-        c.frame.showStatusNote(noElementNote);
+        c.frame.showNote(noElementNote);
         return;
     }
     found.element = *element;

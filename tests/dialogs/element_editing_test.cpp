@@ -236,7 +236,7 @@ TEST_F(ElementEditingTest, WithoutAnElementThatHasADialogOnlyTheStatusBarSpeaks)
         pressF2();
         EXPECT_TRUE(host.shownDialogs.empty()) << marked;
         EXPECT_EQ(editor().wholeText(), before) << marked;
-        EXPECT_EQ(window->statusPanels().text(QStringLiteral("Pfad")),
+        EXPECT_EQ(window->statusPanels().text(QStringLiteral("Hinweis")),
                   QStringLiteral("Kein Element mit Dialog an der Schreibmarke"))
             << marked;
     }
