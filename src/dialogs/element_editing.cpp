@@ -23,8 +23,6 @@ namespace {
 
 using markup::ElementChange;
 
-const QString noElementNote = QStringLiteral("Kein Element mit Dialog an der Schreibmarke");
-
 bool css(const CommandContext& c) {
     return c.frame.isChecked(Switch::Men_CSS);
 }
@@ -74,13 +72,12 @@ void writeBack(const CommandContext& c, const FoundElement& found,
 }
 
 // Alignment keywords in the order of Alignment.
-const QString alignmentKeywords[] = {QString(), QStringLiteral("left"), QStringLiteral("center"),
-                                     QStringLiteral("right")};
+constexpr const char* alignmentKeywords[] = {"", "left", "center", "right"};
 
 Alignment alignmentOf(const std::optional<markup::FieldValue>& field) {
     const QString keyword = field ? field->value.trimmed().toLower() : QString();
     for (int i = 1; i < int(std::size(alignmentKeywords)); ++i) {
-        if (alignmentKeywords[i] == keyword)
+        if (keyword == QLatin1String(alignmentKeywords[i]))
             return static_cast<Alignment>(i);
     }
     return Alignment::Standard;
@@ -107,7 +104,8 @@ void editHeadline(const CommandContext& c, const FoundElement& found) {
     if (result.level != shown.level)
         changes << ElementChange::rename(QStringLiteral("h%1").arg(result.level));
     if (result.alignment != shown.alignment)
-        changes << markup::writeField(alignField, alignmentKeywords[int(result.alignment)], css(c));
+        changes << markup::writeField(
+            alignField, QLatin1String(alignmentKeywords[int(result.alignment)]), css(c));
     if (content && result.text != shown.text)
         changes << ElementChange::replaceContent(result.text);
     writeBack(c, found, changes);
@@ -162,12 +160,6 @@ struct SpreadField {
         return changes;
     }
 };
-
-const SpreadField borderField{QStringLiteral("border"), {QStringLiteral("border")}};
-const SpreadField hspaceField{QStringLiteral("hspace"),
-                              {QStringLiteral("margin-left"), QStringLiteral("margin-right")}};
-const SpreadField vspaceField{QStringLiteral("vspace"),
-                              {QStringLiteral("margin-top"), QStringLiteral("margin-bottom")}};
 
 // "0" is no border; any other width a solid black line (as the insertion writes it).
 QString borderShown(const markup::FieldValue& value) {
@@ -248,6 +240,11 @@ QList<ElementChange> imageAlignmentChanges(BildAlignment alignment, bool css) {
 
 void editBild(const CommandContext& c, const FoundElement& found) {
     const markup::Tag& tag = found.element.start;
+    const SpreadField borderField{QStringLiteral("border"), {QStringLiteral("border")}};
+    const SpreadField hspaceField{QStringLiteral("hspace"),
+                                  {QStringLiteral("margin-left"), QStringLiteral("margin-right")}};
+    const SpreadField vspaceField{QStringLiteral("vspace"),
+                                  {QStringLiteral("margin-top"), QStringLiteral("margin-bottom")}};
     Bild::Input input;
     input.css = css(c);
     input.entities = c.frame.isChecked(Switch::Men_Umlaute);
@@ -342,7 +339,7 @@ void editElementAtCaret(const CommandContext& c) {
                                                              })
                                   : std::nullopt;
     if (!element || !element->start.closed) {
-        c.frame.showNote(noElementNote);
+        c.frame.showNote(QStringLiteral("Kein Element mit Dialog an der Schreibmarke."));
         return;
     }
     found.element = *element;

@@ -237,12 +237,13 @@ TEST_F(ElementEditingTest, WithoutAnElementThatHasADialogOnlyTheStatusBarSpeaks)
         EXPECT_TRUE(host.shownDialogs.empty()) << marked;
         EXPECT_EQ(editor().wholeText(), before) << marked;
         EXPECT_EQ(window->statusPanels().text(QStringLiteral("Hinweis")),
-                  QStringLiteral("Kein Element mit Dialog an der Schreibmarke"))
+                  QStringLiteral("Kein Element mit Dialog an der Schreibmarke."))
             << marked;
     }
 }
 
-TEST_F(ElementEditingTest, TheCommandEndsTheEditMenuAndTheContextMenu) {
+// The context menu's entries are checked with the edit commands.
+TEST_F(ElementEditingTest, TheCommandEndsTheEditMenu) {
     QAction* command = window->menuAction(QStringLiteral("Men_Element_bearbeiten"));
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->text(), QStringLiteral("Element &bearbeiten..."));
@@ -251,8 +252,4 @@ TEST_F(ElementEditingTest, TheCommandEndsTheEditMenuAndTheContextMenu) {
     ASSERT_GE(edit.size(), 2);
     EXPECT_EQ(edit.last(), command);
     EXPECT_TRUE(edit[edit.size() - 2]->isSeparator());
-    auto* context = editor().findChild<QMenu*>(QStringLiteral("Kontextmenue"));
-    ASSERT_NE(context, nullptr);
-    EXPECT_EQ(context->actions().last(), command);
-    EXPECT_TRUE(context->actions()[context->actions().size() - 2]->isSeparator());
 }
