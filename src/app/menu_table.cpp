@@ -37,6 +37,8 @@ constexpr MenuRow rows[] = {
     {1, "Men_Datum_lang", "Datum La&ngform    ", "F12"},
     {1, nullptr, "-"},
     {1, "Men_Voransicht", "&Voransicht", "F7"},
+    {1, nullptr, "-"},
+    {1, "Men_Element_bearbeiten", "Element &bearbeiten...", "F2"},
     {0, "Menu_Seite", "&Seite"},
     {1, "Men_Doctype", "&DOCTYPE"},
     {2, "M_Doctype_Transitional", "HTML 4.01 &Transitional"},
