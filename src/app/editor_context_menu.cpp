@@ -11,7 +11,14 @@ namespace {
 
 // The entries, top to bottom; an empty name is a separator line.
 constexpr const char* entryNames[] = {
-    "Men_Ausschneiden", "Men_Kopieren", "Men_Einfuegen", "Men_Loeschen", "", "Men_Alles_markieren",
+    "Men_Ausschneiden",
+    "Men_Kopieren",
+    "Men_Einfuegen",
+    "Men_Loeschen",
+    "",
+    "Men_Alles_markieren",
+    "",
+    "Men_Element_bearbeiten",
 };
 
 // Shift+F10 opens the menu at the caret, as the Menu key does.
@@ -34,7 +41,7 @@ protected:
     }
 
 private:
-    // Below the caret, in the viewport's coordinates.
+    // The foot of the caret's line at the caret, in the viewport's coordinates.
     QPoint caretPoint() const {
         const long caret = editor_.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
         const long line = editor_.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, caret);
@@ -43,7 +50,7 @@ private:
         const int y =
             int(editor_.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, caret));
         const int height = int(editor_.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, line));
-        return QPoint(x, y + height);
+        return QPoint(x, y + height - 1);
     }
 
     EditorControl& editor_;
@@ -53,18 +60,22 @@ private:
 } // namespace
 
 void attachEditorContextMenu(EditorControl& editor, const MenuBar& menus,
-                             std::function<void()> prepare) {
+                             std::function<void()> prepare, ContextEntries addTop) {
     auto* menu = new QMenu(&editor);
     menu->setObjectName(QStringLiteral("Kontextmenue"));
-    for (const char* name : entryNames) {
-        if (*name == '\0')
-            menu->addSeparator();
-        else if (QAction* entry = menus.action(QString::fromLatin1(name)))
-            menu->addAction(entry);
-    }
-    // The position comes in the coordinates of the editor's viewport.
-    const auto open = [&editor, menu, prepare = std::move(prepare)](const QPoint& at) {
+    // The position comes in the coordinates of the editor's viewport. The menu is made
+    // afresh each time: its top depends on the point.
+    const auto open = [&editor, &menus, menu, prepare = std::move(prepare),
+                       addTop = std::move(addTop)](const QPoint& at) {
         prepare();
+        menu->clear();
+        addTop(*menu, at);
+        for (const char* name : entryNames) {
+            if (*name == '\0')
+                menu->addSeparator();
+            else if (QAction* entry = menus.action(QString::fromLatin1(name)))
+                menu->addAction(entry);
+        }
         menu->popup(editor.viewport()->mapToGlobal(at));
     };
     editor.setContextMenuPolicy(Qt::CustomContextMenu);

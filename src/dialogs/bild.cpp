@@ -100,6 +100,11 @@ Bild::Bild(const Input& input, QWidget* parent)
                             showMeasuredSize(TXT_WIDTH, TXT_HEIGHT,
                                              measure ? measure(picked.pickedPath) : std::nullopt);
                         });
+    if (input.dropped) {
+        TXT_Dateiname->setText(input.dropped->fieldText);
+        showSize(input.measurePicture ? input.measurePicture(input.dropped->pickedPath)
+                                      : std::nullopt);
+    }
     setFixedSize(sizeHint());
 }
 

@@ -93,17 +93,18 @@ TEST_F(EditCommandsTest, TheEditorsContextMenuOffersTheEditEntries) {
     editor.setWholeText(QStringLiteral("eins zwei"));
     QMenu* menu = openContextMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(entries(menu),
-              (QStringList{"&Ausschneiden (aus)", "&Kopieren (aus)", "&Einfügen (aus)",
-                           "&Löschen (aus)", "-", "Alles &markieren"}));
+    EXPECT_EQ(entries(menu), (QStringList{"&Ausschneiden (aus)", "&Kopieren (aus)",
+                                          "&Einfügen (aus)", "&Löschen (aus)", "-",
+                                          "Alles &markieren", "-", "Element &bearbeiten..."}));
     menu->close();
 
     editor.setSelStart(5);
     editor.setSelLength(4);
     menu = openContextMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(entries(menu), (QStringList{"&Ausschneiden", "&Kopieren", "&Einfügen (aus)",
-                                          "&Löschen", "-", "Alles &markieren"}));
+    EXPECT_EQ(entries(menu),
+              (QStringList{"&Ausschneiden", "&Kopieren", "&Einfügen (aus)", "&Löschen", "-",
+                           "Alles &markieren", "-", "Element &bearbeiten..."}));
     menu->actions().at(0)->trigger();
     menu->close();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("zwei"));
@@ -126,7 +127,8 @@ TEST_F(EditCommandsTest, ShiftF10OpensTheContextMenuAtTheCaret) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), QStringLiteral("Kontextmenue"));
-    EXPECT_EQ(menu->actions().size(), 6);
+    EXPECT_TRUE(
+        menu->actions().contains(window->menuAction(QStringLiteral("Men_Alles_markieren"))));
     const QPoint caret = editor.viewport()->mapToGlobal(
         QPoint(int(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 22L)),
                int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, 22L))));
