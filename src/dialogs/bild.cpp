@@ -102,8 +102,9 @@ Bild::Bild(const Input& input, QWidget* parent)
                         });
     if (input.dropped) {
         TXT_Dateiname->setText(input.dropped->fieldText);
-        showSize(input.measurePicture ? input.measurePicture(input.dropped->pickedPath)
-                                      : std::nullopt);
+        showMeasuredSize(TXT_WIDTH, TXT_HEIGHT,
+                         input.measurePicture ? input.measurePicture(input.dropped->pickedPath)
+                                              : std::nullopt);
     }
     setFixedSize(sizeHint());
 }
