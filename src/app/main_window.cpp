@@ -214,6 +214,8 @@ void Tessilor::connectMenuHooks() {
         refresh();
     });
     commands_->setAfterRun(refresh);
+    commands_->setOutOfMemory(
+        [this] { showStandardError(platform_.host, failureWithCode(FailureCode::OutOfMemory)); });
     // The font sizes' captions follow the output form.
     connect(menus_->menu(QStringLiteral("Menu_Schrift")), &QMenu::aboutToShow, this, [this] {
         const bool css = isChecked(Switch::Men_CSS);

@@ -3,11 +3,11 @@
 #include "dialogs/bild.h"
 #include "dialogs/dialog_commands.h"
 #include "dialogs/mailto.h"
-#include "dialogs/picture_size.h"
 #include "editor/editor_control.h"
 #include "editor/window_frame.h"
 #include "insert/editor_insertion.h"
 #include "platform/host.h"
+#include "platform/picture_size.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void openBild(const CommandContext& c) {
     input.browse = linkedFileBrowser(c, LinkedFileKind::Grafik);
     input.measurePicture = [&host = c.host](const QString& path) {
         BusyPointer busy(host);
-        return pictureSize(path);
+        return pictureSizeWithin(path);
     };
     if (const auto fields = showDialog<Bild>(c, input))
         applyInsertion(c.editor, bildMarkup(*fields, c.frame.isChecked(Switch::Men_CSS)));

@@ -22,8 +22,10 @@ enum class LinkedFileKind {
 
 // What a browse button puts into its field.
 struct BrowsedFile {
-    QString fieldText;  // lower-cased already when links are to be lower case
-    QString pickedPath; // the chosen file's full path, for a follow-up such as measuring
+    QString fieldText; // lower-cased already when links are to be lower case
+    // The full path of the file the field names, for a follow-up such as measuring: the
+    // chosen file, or after the choice to copy it the file of its name in the working folder.
+    QString pickedPath;
 };
 
 // A browse button's service, handed to a dialog in its Input. Runs the whole browse

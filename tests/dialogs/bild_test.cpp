@@ -153,6 +153,51 @@ TEST_F(BildTest, APickedPictureFillsWidthAndHeight) {
     EXPECT_EQ(host.fileRequests[0].defaultExtension, QStringLiteral("jpg"));
 }
 
+TEST_F(BildTest, AfterARefusedOrFailedCopyTheSizeIsThatOfTheNamedFile) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(
+        QImage(8, 6, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("foto.png"))));
+    ASSERT_TRUE(QImage(3, 2, QImage::Format_RGB32).save(workPath(QStringLiteral("foto.png"))));
+    ASSERT_TRUE(
+        QImage(5, 5, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("weg.png"))));
+    const struct {
+        const char* name;
+        std::optional<MessageAnswer> replace;
+        const char* shown; // field, width x height
+    } cases[] = {
+        {"foto.png", MessageAnswer::No, "foto.png 3x2"},
+        // A folder of that name: the copy fails.
+        {"weg.png", std::nullopt, "weg.png x"},
+    };
+    QDir(workPath(QString())).mkdir(QStringLiteral("weg.png"));
+    startWindow();
+    QStringList fields;
+    host.dialogScripts.push_back([&](QDialog& dialog) {
+        auto& bild = dynamic_cast<Bild&>(dialog);
+        for (const auto& c : cases) {
+            const QString picked = elsewhere.filePath(QString::fromLatin1(c.name));
+            host.fileAnswers.push_back(FileDialogResult{picked, QString::fromLatin1(c.name), 1});
+            if (c.replace)
+                host.answers.push_back(*c.replace);
+            host.dialogScripts.push_front([](QDialog& question) {
+                dynamic_cast<kopieren1&>(question).Bef_OK->click();
+                return true;
+            });
+            bild.Bef_Suchen->click();
+            fields << bild.TXT_Dateiname->text() + QLatin1Char(' ') + bild.TXT_WIDTH->text() +
+                          QLatin1Char('x') + bild.TXT_HEIGHT->text();
+        }
+        return false;
+    });
+    window->menuAction(QStringLiteral("Men_Bild"))->trigger();
+    QStringList expected;
+    for (const auto& c : cases)
+        expected << QString::fromLatin1(c.shown);
+    EXPECT_EQ(fields, expected);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].title, QStringLiteral("Fehler"));
+}
+
 TEST_F(BildTest, CancellingTheBrowseStepLeavesTheDialogAsItWas) {
     startWindow();
     QStringList fields;
