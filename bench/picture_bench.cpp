@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     write(bomb, gzipWithFill("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" "
                              "height=\"45\"><desc>",
                              qint64(1) << 30, "</desc></svg>"));
-    write(png, pngHeader(60000, 60000));
+    write(png, pngClaiming(60000, 60000));
     std::printf("bombe.svgz: %lld bytes packed, 1 GiB unpacked\n",
                 static_cast<long long>(QFile(bomb).size()));
     measure("svgz unpacking to 1 GiB", bomb);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QtEndian>
+#include <algorithm>
 #include <zlib.h>
 
 // Hostile and plain picture files for measuring: built in memory, quick to make.
@@ -33,20 +34,32 @@ inline QByteArray gzipWithFill(const QByteArray& head, qint64 fill, const QByteA
     return packed;
 }
 
-// The signature and header chunk of a PNG of the given size, without pixel data.
-inline QByteArray pngHeader(quint32 width, quint32 height) {
-    QByteArray chunk("IHDR");
-    chunk.append(4 + 4 + 5, '\0');
-    qToBigEndian(width, chunk.data() + 4);
-    qToBigEndian(height, chunk.data() + 8);
-    chunk[12] = 8; // bit depth
-    chunk[13] = 6; // RGBA
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+inline QByteArray pngChunk(const char* type, const QByteArray& data) {
+    QByteArray chunk = QByteArray(type) + data;
     QByteArray length(4, '\0');
-    qToBigEndian(quint32(13), length.data());
+    qToBigEndian(quint32(data.size()), length.data());
     QByteArray crc(4, '\0');
     qToBigEndian(
         quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size()))),
         crc.data());
-    return png + length + chunk + crc;
+    return length + chunk + crc;
+}
+
+// A PNG that claims the given size, with the first row of its pixels only: a few hundred
+// bytes however large the claim.
+inline QByteArray pngClaiming(quint32 width, quint32 height) {
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 8; // bit depth
+    header[9] = 0; // grey
+    const QByteArray row =
+        QByteArray(1, '\0') + QByteArray(qsizetype(std::min<quint32>(width, 64)), '\x80');
+    QByteArray packed(int(compressBound(uLong(row.size()))), Qt::Uninitialized);
+    uLongf packedSize = uLongf(packed.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+             reinterpret_cast<const Bytef*>(row.constData()), uLong(row.size()));
+    packed.truncate(qsizetype(packedSize));
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", packed) + pngChunk("IEND", {});
 }

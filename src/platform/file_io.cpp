@@ -46,7 +46,6 @@ std::optional<Failure> openRegularFile(QFile& file, const QString& path) {
         ::close(fd);
         return notARegularFile();
     }
-    file.setFileName(path);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return failureFromFile(file, errno);
@@ -99,6 +98,7 @@ std::optional<Failure> readFileWhole(const QString& path, QByteArray& bytes) {
 }
 
 std::optional<Failure> FileReader::open(const QString& path) {
+    path_ = path;
     return openForReading(file_, path);
 }
 
@@ -121,7 +121,7 @@ QByteArray FileReader::next() {
 }
 
 FileStamp FileReader::stamp() const {
-    return {file_.fileName(), size_, QFileInfo(file_.fileName()).lastModified(), hash_.value()};
+    return {path_, size_, QFileInfo(path_).lastModified(), hash_.value()};
 }
 
 // Chained over whole pieces of filePiece bytes and the shorter rest, however the bytes

@@ -72,6 +72,7 @@ public:
 
 private:
     QFile file_;
+    QString path_; // a file opened by its descriptor has no name of its own
     qint64 size_ = 0;
     ContentHash hash_;
     std::optional<Failure> failure_;

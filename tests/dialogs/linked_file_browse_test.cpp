@@ -271,12 +271,15 @@ TEST_F(LinkedFileBrowseTest, ALinkNamedLikeTheCopyIsAskedAboutAndMustEndInTheWor
         ASSERT_TRUE(browsed) << c.name;
         EXPECT_EQ(browsed->fieldText, QStringLiteral("foto.jpg"));
         ASSERT_EQ(host.messages.size(), (c.answer ? 1u : 0u) + (c.error ? 1u : 0u)) << c.name;
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(host.messages[0].title, QStringLiteral("Kopieren")) << c.name;
-        if (c.error)
+        }
+        if (c.error) {
             EXPECT_EQ(host.messages.back().text, QString::fromUtf8(c.error)) << c.name;
-        if (!c.written.isEmpty())
+        }
+        if (!c.written.isEmpty()) {
             EXPECT_EQ(readBytes(c.written), QByteArray("foto daneben")) << c.name;
+        }
         EXPECT_TRUE(QFileInfo(path(QStringLiteral("Web/foto.jpg"))).isSymLink()) << c.name;
         EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("draussen.jpg")))) << c.name;
         EXPECT_EQ(readBytes(path(QStringLiteral("Bilder/anders.jpg"))), QByteArray("bleibt"));

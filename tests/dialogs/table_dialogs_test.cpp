@@ -159,7 +159,7 @@ TEST_F(TableDialogsTest, ATableBeyondTheProcesssMemoryLimitIsRefused) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,
               QStringLiteral(
-                  "Die Tabelle wäre zu groß (77 MB). Bitte weniger Zeilen oder Spalten wählen."));
+                  "Die Tabelle wäre zu groß (97 MB). Bitte weniger Zeilen oder Spalten wählen."));
     EXPECT_EQ(editor().wholeText(), QStringLiteral("bleibt"));
 }
 

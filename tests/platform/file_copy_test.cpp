@@ -13,7 +13,8 @@ protected:
     QString path(const QString& name) const { return QDir(temp.path()).filePath(name); }
     QStringList entries() const {
         return QDir(temp.path())
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                       QDir::Name);
     }
 
     QTemporaryDir temp;

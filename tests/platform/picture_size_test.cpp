@@ -41,7 +41,7 @@ TEST_F(PictureSizeTest, ReadsWidthAndHeightOfEveryInstalledFormat) {
                QByteArray(svgOpen) + "<rect width=\"120\" height=\"45\" fill=\"red\"/></svg>");
     writeBytes(path(QStringLiteral("bild.svgz")),
                gzipWithFill(svgOpen, 0, "<rect width=\"120\" height=\"45\"/></svg>"));
-    writeBytes(path(QStringLiteral("riesig.png")), pngHeader(60000, 60000));
+    writeBytes(path(QStringLiteral("riesig.png")), pngClaiming(60000, 60000));
     // The type is told by the contents, not by the name.
     ASSERT_TRUE(picture.save(path(QStringLiteral("falsch.gif")), "png"));
     ASSERT_EQ(symlink(QFile::encodeName(path(QStringLiteral("bild.png"))).constData(),
@@ -159,7 +159,7 @@ TEST_F(PictureSizeTest, ACompressedSvgIsUnpackedOnlyAsFarAsItsRootElement) {
 }
 
 TEST_F(PictureSizeTest, AMeasureThatHangsIsGivenUpAfterTheTimeLimit) {
-    writeBytes(path(QStringLiteral("bild.png")), pngHeader(3, 4));
+    writeBytes(path(QStringLiteral("bild.png")), pngClaiming(3, 4));
     EXPECT_EQ(pictureSizeWithin(path(QStringLiteral("bild.png"))), QSize(3, 4));
 
     auto release = std::make_shared<std::binary_semaphore>(0);
