@@ -41,11 +41,15 @@ int main(int argc, char* argv[]) {
     const QString png = QDir(folder.path()).filePath(QStringLiteral("riesig.png"));
     write(bomb, gzipWithFill("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" "
                              "height=\"45\"><desc>",
-                             qint64(1) << 30, "</desc></svg>"));
+                             qint64(1) << 30, "</desc></svg>", Z_BEST_COMPRESSION));
     write(png, pngClaiming(60000, 60000));
     std::printf("bombe.svgz: %lld bytes packed, 1 GiB unpacked\n",
                 static_cast<long long>(QFile(bomb).size()));
-    measure("svgz unpacking to 1 GiB", bomb);
-    measure("PNG header 60000 x 60000", png);
+    // The first measurement of a raster picture loads the image readers' plugins.
+    for (const char* round : {"first", "again"}) {
+        std::printf("%s:\n", round);
+        measure("svgz unpacking to 1 GiB", bomb);
+        measure("PNG header 60000 x 60000", png);
+    }
     return 0;
 }

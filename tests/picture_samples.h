@@ -7,12 +7,12 @@
 
 // Hostile and plain picture files for measuring: built in memory, quick to make.
 
-// A gzip stream of head, fill times the byte filler and tail, packed as it goes so that a
+// A gzip stream of head, fill blanks and tail, packed as it goes so that a
 // stream unpacking to gigabytes never is held whole.
 inline QByteArray gzipWithFill(const QByteArray& head, qint64 fill, const QByteArray& tail,
-                               char filler = ' ') {
+                               int level = Z_BEST_SPEED) {
     z_stream stream{};
-    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    deflateInit2(&stream, level, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
     QByteArray packed;
     QByteArray out(1 << 16, Qt::Uninitialized);
     const auto pack = [&](const QByteArray& in, int flush) {
@@ -26,7 +26,7 @@ inline QByteArray gzipWithFill(const QByteArray& head, qint64 fill, const QByteA
         } while (stream.avail_out == 0);
     };
     pack(head, Z_NO_FLUSH);
-    const QByteArray block(1 << 20, filler);
+    const QByteArray block(1 << 20, ' ');
     for (qint64 left = fill; left > 0; left -= block.size())
         pack(left >= block.size() ? block : block.left(left), Z_NO_FLUSH);
     pack(tail, Z_FINISH);

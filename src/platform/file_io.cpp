@@ -288,8 +288,7 @@ std::optional<Failure> copyFileReplacing(const QString& source, const QString& t
     QFile from;
     if (auto failure = openRegularFile(from, source))
         return failure;
-    struct stat replaced {};
-    const bool replacing = stat(QFile::encodeName(target).constData(), &replaced) == 0;
+    // QSaveFile gives the copy the permissions of the file it replaces.
     QSaveFile to(target);
     errno = 0;
     if (!to.open(QIODevice::WriteOnly))
@@ -299,8 +298,6 @@ std::optional<Failure> copyFileReplacing(const QString& source, const QString& t
         to.cancelWriting();
         return failure;
     };
-    if (replacing && fchmod(to.handle(), replaced.st_mode & 07777) != 0)
-        return abandoned(to);
     QByteArray chunk(filePiece, Qt::Uninitialized);
     for (;;) {
         errno = 0;
