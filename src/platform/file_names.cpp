@@ -1,14 +1,16 @@
 #include "platform/file_names.h"
 
-#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
 
 constexpr char16_t escapeBase = 0xDC00;
 
-bool isEscapedByte(QChar c) {
-    return c.unicode() >= escapeBase + 0x80 && c.unicode() <= escapeBase + 0xFF;
+// A lone low surrogate U+DC80..U+DCFF; the low half of a pair is a character's.
+bool isEscapedByte(QStringView name, qsizetype i) {
+    const char16_t unit = name[i].unicode();
+    const bool pairsWithPrevious = i > 0 && name[i - 1].isHighSurrogate();
+    return unit >= escapeBase + 0x80 && unit <= escapeBase + 0xFF && !pairsWithPrevious;
 }
 
 // The length of the valid UTF-8 sequence at the start of bytes; 0 when there is none.
@@ -65,7 +67,7 @@ QByteArray encodeFileName(const QString& name) {
     bytes.reserve(name.size());
     qsizetype start = 0;
     for (qsizetype i = 0; i <= name.size(); ++i) {
-        if (i < name.size() && !isEscapedByte(name[i]))
+        if (i < name.size() && !isEscapedByte(name, i))
             continue;
         bytes += QStringView(name).sliced(start, i - start).toUtf8();
         if (i < name.size())
@@ -76,7 +78,11 @@ QByteArray encodeFileName(const QString& name) {
 }
 
 bool reachableByQt(const QString& name) {
-    return std::none_of(name.begin(), name.end(), isEscapedByte);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (isEscapedByte(name, i))
+            return false;
+    }
+    return true;
 }
 
 bool existsByName(const QString& name) {

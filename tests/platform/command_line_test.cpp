@@ -112,6 +112,8 @@ TEST(FileNames, EveryNameRoundTrips) {
         {"\xc0\xaf", QString(QChar(0xDCC0)) + QChar(0xDCAF)},
         {"a\x80z\xf0\x9f\x98\x80",
          QStringLiteral("a") + QChar(0xDC80) + QStringLiteral("z\U0001F600")},
+        // U+B3CF3, whose second half looks like an escaped byte, then a stray byte.
+        {"\xf2\xb3\xb3\xb3\xb3", QString::fromUtf8("\xf2\xb3\xb3\xb3") + QChar(0xDCB3)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(decodeFileName(c.bytes), c.decoded) << c.bytes.toHex().toStdString();
