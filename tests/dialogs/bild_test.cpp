@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,6 +100,8 @@ TEST_F(BildTest, APickedPictureFillsWidthAndHeight) {
     ASSERT_TRUE(picture.save(workPath(QStringLiteral("Bild.png"))));
     ASSERT_TRUE(QImage(12345, 2, QImage::Format_Mono).save(workPath(QStringLiteral("breit.png"))));
     writeBytes(workPath(QStringLiteral("kaputt.jpg")), "kein Bild");
+    // Nothing writes to it: reading it would wait for ever.
+    ASSERT_EQ(mkfifo(QFile::encodeName(workPath(QStringLiteral("fifo.png"))).constData(), 0600), 0);
     QTemporaryDir elsewhere;
     ASSERT_TRUE(picture.scaled(8, 6).save(elsewhere.filePath(QStringLiteral("Foto.jpg"))));
     const struct {
@@ -110,6 +113,7 @@ TEST_F(BildTest, APickedPictureFillsWidthAndHeight) {
     } cases[] = {
         {workPath(QStringLiteral("Bild.png")), "bild.png", "37", "21", false},
         {workPath(QStringLiteral("kaputt.jpg")), "kaputt.jpg", "", "", false},
+        {workPath(QStringLiteral("fifo.png")), "fifo.png", "", "", false},
         {workPath(QStringLiteral("breit.png")), "breit.png", "12345", "2", false},
         {elsewhere.filePath(QStringLiteral("Foto.jpg")), "foto.jpg", "8", "6", true},
     };
