@@ -146,11 +146,16 @@ std::optional<BrowsedFile> browseLinkedFile(Host& host, Global& global, QWidget&
     Pfad_uebernehmen(host, global, mainWindow, picked->path, workingFolder.folder());
     if (global.Pfadtext.isEmpty())
         return std::nullopt;
+    return takenOver(global, picked->path, workingFolder.folder(), lowerCase);
+}
+
+BrowsedFile takenOver(const Global& global, const QString& path, const QString& workingFolder,
+                      bool lowerCase) {
     // After the choice to copy the field names the file in the working folder, whether the
     // copy was made, refused or failed.
     const QString linked = global.Kopierwahl == copyChoiceText(CopyChoice::Kopieren)
-                               ? QDir(workingFolder.folder()).filePath(global.Pfadtext)
-                               : picked->path;
+                               ? QDir(workingFolder).filePath(global.Pfadtext)
+                               : path;
     return BrowsedFile{lowerCase ? global.Pfadtext.toLower() : global.Pfadtext, linked};
 }
 

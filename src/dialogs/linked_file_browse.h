@@ -52,3 +52,8 @@ std::optional<BrowsedFile> browseLinkedFile(Host& host, Global& global, QWidget&
 // when that is the choice. Empty `Pfadtext`: the field stays unchanged.
 void Pfad_uebernehmen(Host& host, Global& global, QWidget& mainWindow, const QString& path,
                       const QString& workingFolder);
+
+// What the field receives after `Pfad_uebernehmen` took over the file at path (a non-empty
+// `Pfadtext`), and the file it then names.
+BrowsedFile takenOver(const Global& global, const QString& path, const QString& workingFolder,
+                      bool lowerCase);

@@ -157,6 +157,18 @@ std::optional<Failure> writeSwitches(const QString& path,
     return writeLines(path, lines);
 }
 
+ExtraSwitches readExtraSwitches(const QString& path) {
+    const QStringList lines = readLines(path, 2);
+    ExtraSwitches switches;
+    switches.spellCheck = truthValue(lines.value(0)).value_or(switches.spellCheck);
+    switches.colourPrint = truthValue(lines.value(1)).value_or(switches.colourPrint);
+    return switches;
+}
+
+std::optional<Failure> writeExtraSwitches(const QString& path, const ExtraSwitches& switches) {
+    return writeLines(path, {truthText(switches.spellCheck), truthText(switches.colourPrint)});
+}
+
 EditorFontLines readEditorFontLines(const QString& path) {
     const QStringList lines = readLines(path, 5);
     EditorFontLines read;

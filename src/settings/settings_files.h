@@ -57,6 +57,15 @@ SwitchStates readSwitches(const QString& path);
 std::optional<Failure> writeSwitches(const QString& path,
                                      const std::array<bool, allSwitches.size()>& checked);
 
+// Extras.ini: the switches beyond the six of Editor.ini, one "True" or "False" a line,
+// in the order of the struct; a line that is neither keeps the value's default.
+struct ExtraSwitches {
+    bool spellCheck = true;   // "&Rechtschreibung prüfen" in "E&xtras"
+    bool colourPrint = false; // "Farbig mit Zeilennummern" in `Drucken`
+};
+ExtraSwitches readExtraSwitches(const QString& path);
+std::optional<Failure> writeExtraSwitches(const QString& path, const ExtraSwitches& switches);
+
 // Tessilor.ini: the editor font and the preview browser. Two commands write it, each
 // keeping the other's lines, so it is read and written as its lines of text.
 struct EditorFontLines {

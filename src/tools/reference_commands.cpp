@@ -104,7 +104,7 @@ void ReferenceCommands::showTopic(const QString& topic, QWidget& parent, QWidget
 }
 
 void ReferenceCommands::printPage(const ReferencePage& page, Befehl& window) {
-    Drucken dialog({false, [this] { printing_.chooseSetup(); }}, &window);
+    Drucken dialog({false, [this] { printing_.chooseSetup(); }, std::nullopt}, &window);
     if (!runCentredDialog(c_.host, dialog, *window.Bef_OK))
         return;
     c_.global.Kopien = dialog.result().copies;
