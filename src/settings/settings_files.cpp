@@ -157,6 +157,22 @@ std::optional<Failure> writeSwitches(const QString& path,
     return writeLines(path, lines);
 }
 
+PaneSettings readPaneSettings(const QString& path) {
+    const QStringList lines = readLines(path, 2);
+    PaneSettings pane;
+    if (!lines.isEmpty())
+        pane.shown = truthValue(lines[0]);
+    bool ok = false;
+    const int share = lines.size() > 1 ? trimBlanks(lines[1]).toInt(&ok) : 0;
+    if (ok)
+        pane.editorShare = std::clamp(share, smallestEditorShare, largestEditorShare);
+    return pane;
+}
+
+std::optional<Failure> writePaneSettings(const QString& path, bool shown, int editorShare) {
+    return writeLines(path, {truthText(shown), QString::number(editorShare)});
+}
+
 EditorFontLines readEditorFontLines(const QString& path) {
     const QStringList lines = readLines(path, 5);
     EditorFontLines read;

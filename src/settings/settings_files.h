@@ -57,6 +57,17 @@ SwitchStates readSwitches(const QString& path);
 std::optional<Failure> writeSwitches(const QString& path,
                                      const std::array<bool, allSwitches.size()>& checked);
 
+// Voransicht.ini: the preview pane beside the editor, "True" or "False" (line 1), and
+// the editor's share of the width beside it in thousandths (line 2).
+struct PaneSettings {
+    std::optional<bool> shown;
+    std::optional<int> editorShare;
+};
+inline constexpr int smallestEditorShare = 50;
+inline constexpr int largestEditorShare = 950;
+PaneSettings readPaneSettings(const QString& path);
+std::optional<Failure> writePaneSettings(const QString& path, bool shown, int editorShare);
+
 // Tessilor.ini: the editor font and the preview browser. Two commands write it, each
 // keeping the other's lines, so it is read and written as its lines of text.
 struct EditorFontLines {

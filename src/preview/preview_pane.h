@@ -1,0 +1,60 @@
+#pragma once
+
+#include "editor/command_context.h"
+
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class LivePreview;
+class QSplitter;
+
+// The preview pane beside the editor (switch "Voransicht &daneben"): shows the unsaved
+// text a short pause after each change, served from memory, follows the caret, and puts
+// the caret on the start tag of an element Ctrl+clicked in the page. Its view is made
+// when the pane is first shown, so the web engine is not loaded before.
+class PreviewPane {
+public:
+    using ViewFactory = std::function<std::unique_ptr<LivePreview>(QWidget* parent)>;
+
+    PreviewPane(const CommandContext& context, QSplitter& splitter, ViewFactory makeView);
+    ~PreviewPane();
+
+    void registerCommands();
+    // Start-up: Voransicht.ini.
+    void readSettings();
+    // Closing: the switch and the splitter's place, silently.
+    void saveSettings();
+
+    bool isShown() const;
+    // The pane's view, or null before it is first shown.
+    LivePreview* view() const { return view_.get(); }
+    // The editor's share of the width, in thousandths.
+    int editorShare() const;
+
+    static constexpr int pauseMs = 300;
+    // Larger texts wait for a longer pause (or F5).
+    static constexpr qsizetype largeText = 2 * 1024 * 1024;
+    static constexpr int largePauseMs = 2000;
+    static constexpr int followMs = 100;
+    static constexpr int defaultEditorShare = 500;
+
+private:
+    void Men_Voransicht_daneben();
+    void apply(bool shown);
+    void textChanged();
+    void update();
+    void follow();
+    void elementChosen(qsizetype offset);
+    QString settingsPath() const;
+    QString servedPath() const;
+
+    CommandContext c_;
+    QSplitter& splitter_;
+    ViewFactory makeView_;
+    std::unique_ptr<LivePreview> view_;
+    QTimer pause_;
+    QTimer follow_;
+    int editorShare_ = defaultEditorShare;
+};
