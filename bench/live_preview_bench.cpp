@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 #include <vector>
 
@@ -29,24 +30,61 @@ double median(std::vector<double> figures) {
     return figures[figures.size() / 2];
 }
 
-// Counts the pages the pane has shown and the paints of its surface, with their times.
-class Observer : public QObject {
+// The pane's real view, telling the bench when a page is handed over and when it has
+// been shown, and when the view's surface paints.
+class ObservedView : public QObject, public LivePreview {
 public:
     QElapsedTimer clock;
     int shown = 0;
+    qint64 handedAt = 0;
     qint64 shownAt = 0;
-    qint64 paintedAt = 0;
+    std::vector<qint64> paints;
 
-    Observer() { clock.start(); }
-    void watch(QWidget* surface) { surface->installEventFilter(this); }
+    explicit ObservedView(std::unique_ptr<LivePreview> inner) : inner_(std::move(inner)) {
+        clock.start();
+        inner_->setShown([this](bool ok) {
+            ++shown;
+            shownAt = clock.nsecsElapsed();
+            notifyShown(ok);
+        });
+        inner_->setElementChosen([this](qsizetype offset) { notifyElementChosen(offset); });
+    }
+    void watchPaints() { inner_->widget()->focusProxy()->installEventFilter(this); }
+    // The first paint after the page was handed over: the reload keeps the old page on
+    // screen until the new one paints.
+    qint64 paintedAt() const {
+        const auto after = std::upper_bound(paints.begin(), paints.end(), handedAt);
+        return after == paints.end() ? 0 : *after;
+    }
+
+    QWidget* widget() override { return inner_->widget(); }
+    void show(const QString& path, const QByteArray& bytes, bool plainText) override {
+        handedAt = clock.nsecsElapsed();
+        inner_->show(path, bytes, plainText);
+    }
+    void reveal(qsizetype offset) override { inner_->reveal(offset); }
+    void evaluate(const QString& script, std::function<void(const QVariant&)> handler) override {
+        inner_->evaluate(script, std::move(handler));
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest)
-            paintedAt = clock.nsecsElapsed();
+        if (event->type() == QEvent::Paint)
+            paints.push_back(clock.nsecsElapsed());
         return false;
     }
+
+private:
+    std::unique_ptr<LivePreview> inner_;
 };
+
+// Waits for the condition; a bench that would measure nothing stops instead.
+template <typename Condition> void waitUntil(Condition condition, int ms, const char* what) {
+    if (!QTest::qWaitFor(condition, ms)) {
+        std::fprintf(stderr, "timed out waiting for %s\n", what);
+        std::exit(1);
+    }
+}
 
 void sendKey(QWidget& target, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, text);
@@ -57,34 +95,32 @@ void sendKey(QWidget& target, const QString& text) {
 
 struct Bench {
     QtPlatform seams;
-    Observer observer;
+    ObservedView* view = nullptr;
     std::unique_ptr<Tessilor> window;
 
     Bench() {
         Platform platform = seams.platform();
         platform.makeLivePreview = [this](QWidget* parent) {
-            auto view = loadLivePreview(parent, {QStringLiteral(TESSILOR_MODULE_DIR)});
-            view->setShown([this](bool) {
-                ++observer.shown;
-                observer.shownAt = observer.clock.nsecsElapsed();
-            });
-            return view;
+            auto made = std::make_unique<ObservedView>(
+                loadLivePreview(parent, {QStringLiteral(TESSILOR_MODULE_DIR)}));
+            view = made.get();
+            return made;
         };
         window = std::make_unique<Tessilor>(platform);
         window->startUp(QString());
         window->resize(1400, 900);
         window->show();
         window->menuAction(QStringLiteral("Men_Voransicht_daneben"))->trigger();
-        QTest::qWaitFor([this] { return observer.shown > 0; }, 60000);
-        observer.watch(window->previewPane().view()->widget()->focusProxy());
+        waitUntil([this] { return view && view->shown > 0; }, 60000, "the first page");
+        view->watchPaints();
     }
     ~Bench() { window->global().setModified(false); }
 
     void load(const QString& text) {
         window->editor().setWholeText(text);
-        const int before = observer.shown;
+        const int before = view->shown;
         window->runCommand(QStringLiteral("Men_Voransicht_aktualisieren"));
-        QTest::qWaitFor([&] { return observer.shown > before; }, 60000);
+        waitUntil([&] { return view->shown > before; }, 60000, "the page");
         QTest::qWait(1000);
     }
 
@@ -93,14 +129,27 @@ struct Bench {
         EditorControl& editor = window->editor();
         editor.setSelStart(caret);
         QTest::qWait(500);
-        const int before = observer.shown;
-        const qint64 start = observer.clock.nsecsElapsed();
+        const int before = view->shown;
+        const qint64 start = view->clock.nsecsElapsed();
         sendKey(editor, QStringLiteral("x"));
-        QTest::qWaitFor([&] { return observer.shown > before; }, 60000);
-        QTest::qWaitFor([&] { return observer.paintedAt > observer.shownAt; }, 5000);
-        return {double(observer.shownAt - start) / 1e6, double(observer.paintedAt - start) / 1e6};
+        waitUntil([&] { return view->shown > before; }, 60000, "the changed page");
+        waitUntil([&] { return view->paintedAt() > 0; }, 5000, "a paint");
+        return {double(view->shownAt - start) / 1e6, double(view->paintedAt() - start) / 1e6};
     }
 };
+
+double scriptRoundTripMs(Bench& bench) {
+    std::vector<double> times;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        bool answered = false;
+        bench.view->evaluate(QStringLiteral("1"), [&](const QVariant&) { answered = true; });
+        waitUntil([&] { return answered; }, 5000, "the script's answer");
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return median(times);
+}
 
 void keyToPainted(Bench& bench, qsizetype bytes, const char* label) {
     const QString text = germanHtml(bytes);
@@ -111,9 +160,9 @@ void keyToPainted(Bench& bench, qsizetype bytes, const char* label) {
         shown.push_back(toShown);
         painted.push_back(toPainted);
     }
-    std::printf("%s: key -> page loaded %7.1f ms, -> painted %7.1f ms (median of 7; pause %d ms "
-                "included)\n",
-                label, median(shown), median(painted), PreviewPane::pauseMs);
+    std::printf("%s: key -> changed page painted %7.1f ms, loaded %7.1f ms (median of 7; "
+                "pause of %d ms included)\n",
+                label, median(painted), median(shown), PreviewPane::pauseMs);
 }
 
 // Keys every 20 ms while a 5 MB page updates: how late each is answered (the time the
@@ -124,7 +173,7 @@ void keysWhileUpdating(Bench& bench) {
     EditorControl& editor = bench.window->editor();
     editor.setSelStart(text.indexOf(QStringLiteral("Köln")));
     QTest::qWait(500);
-    const int before = bench.observer.shown;
+    const int before = bench.view->shown;
     QElapsedTimer clock;
     clock.start();
     bench.window->runCommand(QStringLiteral("Men_Voransicht_aktualisieren"));
@@ -142,7 +191,7 @@ void keysWhileUpdating(Bench& bench) {
         due = clock.nsecsElapsed() + everyMs * 1000000LL;
     });
     keys.start(everyMs);
-    QTest::qWaitFor([&] { return bench.observer.shown > before; }, 60000);
+    waitUntil([&] { return bench.view->shown > before; }, 60000, "the 5 MB page");
     const double loadMs = double(clock.nsecsElapsed()) / 1e6;
     keys.stop();
     std::printf("5 MB page: update's own work %.1f ms, page loaded after %.0f ms; %zu keys "
@@ -161,6 +210,8 @@ int main(int argc, char** argv) {
     qputenv("TESSILOR_HOME", home.path().toUtf8());
     QDir::setCurrent(home.path());
     Bench bench;
+    std::printf("script round trip to the page %.1f ms (median of 7: how busy the machine is)\n",
+                scriptRoundTripMs(bench));
     keyToPainted(bench, 100 * 1000, "100 KB");
     keyToPainted(bench, 1000 * 1000, "1 MB  ");
     keysWhileUpdating(bench);

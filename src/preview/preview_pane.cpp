@@ -26,6 +26,7 @@ const QString focusEntry = QStringLiteral("Men_Voransicht_wechseln");
 
 PreviewPane::PreviewPane(const CommandContext& context, QSplitter& splitter, ViewFactory makeView)
     : c_(context), splitter_(splitter), makeView_(std::move(makeView)) {
+    copier_.setMaxThreadCount(1);
     pause_.setSingleShot(true);
     QObject::connect(&pause_, &QTimer::timeout, &splitter_, [this] { update(); });
     follow_.setSingleShot(true);
@@ -138,11 +139,26 @@ void PreviewPane::update() {
     pause_.stop();
     const QString name = previewFileName(c_.global.Dateipfad);
     const bool plainText = name != QLatin1String("temp-00.htm");
-    const QString text = c_.editor.wholeText() + QStringLiteral("\r\n");
-    view_->show(servedPath(),
-                previewBytes(plainText ? text : withPositionMarks(text), name,
-                             c_.frame.isChecked(Switch::Men_UTF8)),
-                plainText);
+    const bool utf8 = c_.frame.isChecked(Switch::Men_UTF8);
+    const QString path = servedPath();
+    const QByteArray text =
+        c_.editor.utf8Piece(0, c_.editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH))
+            .toByteArray();
+    const int ticket = ++ticket_;
+    copier_.start([this, ticket, path, text, name, plainText, utf8] {
+        const QString page = QString::fromUtf8(text) + QStringLiteral("\r\n");
+        const QByteArray bytes =
+            previewBytes(plainText ? page : withPositionMarks(page), name, utf8);
+        QMetaObject::invokeMethod(
+            &receiver_,
+            [this, ticket, path, bytes, plainText] { served(ticket, path, bytes, plainText); },
+            Qt::QueuedConnection);
+    });
+}
+
+void PreviewPane::served(int ticket, const QString& path, const QByteArray& bytes, bool plainText) {
+    if (ticket == ticket_ && isShown())
+        view_->show(path, bytes, plainText);
 }
 
 void PreviewPane::follow() {

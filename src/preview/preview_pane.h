@@ -2,7 +2,9 @@
 
 #include "editor/command_context.h"
 
+#include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -13,7 +15,8 @@ class QSplitter;
 // The preview pane beside the editor (switch "Voransicht &daneben"): shows the unsaved
 // text a short pause after each change, served from memory, follows the caret, and puts
 // the caret on the start tag of an element Ctrl+clicked in the page. Its view is made
-// when the pane is first shown, so the web engine is not loaded before.
+// when the pane is first shown, so the web engine is not loaded before. The served copy
+// is made on a thread of its own, so that typing goes on while a large one is made.
 class PreviewPane {
 public:
     using ViewFactory = std::function<std::unique_ptr<LivePreview>(QWidget* parent)>;
@@ -45,6 +48,7 @@ private:
     void apply(bool shown);
     void textChanged();
     void update();
+    void served(int ticket, const QString& path, const QByteArray& bytes, bool plainText);
     void follow();
     void elementChosen(qsizetype offset);
     QString settingsPath() const;
@@ -57,4 +61,9 @@ private:
     QTimer pause_;
     QTimer follow_;
     int editorShare_ = defaultEditorShare;
+    // The copies made before the last one are not shown.
+    int ticket_ = 0;
+    // Receives the copies; the pool goes first, waiting for the copy it makes.
+    QObject receiver_;
+    QThreadPool copier_;
 };

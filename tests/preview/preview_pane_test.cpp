@@ -35,8 +35,8 @@ TEST(PaneSettings, OddLinesKeepTheDefaultsAndSharesStayUsable) {
         std::optional<int> share;
     } cases[] = {
         {"True\r\n300\r\n", true, 300}, {"False\r\n 400 \r\n", false, 400},
-        {"true\r\nviel\r\n", {}, {}},    {"True\r\n2000\r\n", true, 950},
-        {"True\r\n-5\r\n", true, 50},    {"", {}, {}},
+        {"true\r\nviel\r\n", {}, {}},   {"True\r\n2000\r\n", true, 950},
+        {"True\r\n-5\r\n", true, 50},   {"", {}, {}},
     };
     for (const auto& c : cases) {
         writeBytes(path, c.bytes);
@@ -52,6 +52,11 @@ protected:
     void turnOn() {
         window->menuAction(paneEntry)->trigger();
         ASSERT_NE(livePreview, nullptr);
+        ASSERT_TRUE(waitForPages(1));
+    }
+    // Pages are handed to the view once their copy is made.
+    bool waitForPages(std::size_t count, int ms = 5000) {
+        return QTest::qWaitFor([&] { return livePreview->shown.size() >= count; }, ms);
     }
     QString shownText() const {
         return livePreview->shown.empty() ? QString()
@@ -126,7 +131,7 @@ TEST_F(PreviewPaneTest, TheServedBytesAndAddressFollowTheDocumentLikeThePreviewT
     window->global().Dateipfad = style;
     window->editor().setWholeText(QStringLiteral("p { color: red } /* <b> ä */"));
     turnOn();
-    ASSERT_FALSE(livePreview->shown.empty());
+    ASSERT_TRUE(waitForPages(1));
     EXPECT_TRUE(livePreview->shown.back().plainText);
     EXPECT_EQ(livePreview->shown.back().documentPath, style);
     EXPECT_EQ(livePreview->shown.back().bytes, QByteArray("p { color: red } /* <b> \xE4 */\r\n"));
@@ -134,6 +139,8 @@ TEST_F(PreviewPaneTest, TheServedBytesAndAddressFollowTheDocumentLikeThePreviewT
     window->setChecked(Switch::Men_UTF8, true);
     window->editor().setWholeText(QStringLiteral("<b>ä</b>"));
     window->runCommand(updateEntry);
+    ASSERT_TRUE(waitForPages(2));
+    EXPECT_EQ(livePreview->shown.size(), 2u);
     EXPECT_EQ(livePreview->shown.back().bytes,
               QByteArray("<b data-tessilor-pos=\"0\">&#228;</b>\r\n"));
     // Not yet saved there: the current folder stands in.
@@ -143,14 +150,15 @@ TEST_F(PreviewPaneTest, TheServedBytesAndAddressFollowTheDocumentLikeThePreviewT
 TEST_F(PreviewPaneTest, LargeTextsWaitForALongerPauseOrF5) {
     startWindow();
     turnOn();
-    window->editor().setWholeText(QString(PreviewPane::largeText + 1, u'x'));
+    const QString large = QStringLiteral("<p>x</p>\r\n").repeated(PreviewPane::largeText / 10 + 1);
+    window->editor().setWholeText(large);
     const std::size_t before = livePreview->shown.size();
     QTest::qWait(PreviewPane::pauseMs * 2);
     EXPECT_EQ(livePreview->shown.size(), before);
     window->editor().setFocus();
     QTest::keyClick(&window->editor(), Qt::Key_F5);
-    EXPECT_EQ(livePreview->shown.size(), before + 1);
-    window->editor().setWholeText(QString(PreviewPane::largeText + 2, u'y'));
+    EXPECT_TRUE(waitForPages(before + 1, 1000));
+    window->editor().setWholeText(large + QStringLiteral("y"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return livePreview->shown.size() == before + 2; },
                                 PreviewPane::largePauseMs * 3));
 }
