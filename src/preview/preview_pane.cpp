@@ -4,6 +4,7 @@
 #include "editor/editor_control.h"
 #include "editor/global.h"
 #include "editor/window_frame.h"
+#include "platform/available_memory.h"
 #include "platform/file_io.h"
 #include "platform/host.h"
 #include "platform/live_preview.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QSplitter>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -137,18 +139,22 @@ QString PreviewPane::servedPath() const {
 
 void PreviewPane::update() {
     pause_.stop();
+    const qsizetype length = c_.editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    // Short of memory the pane keeps its page rather than risk the program and its text.
+    if (availableMemoryBytes() / copyBytesPerTextByte < length)
+        return;
     const QString name = previewFileName(c_.global.Dateipfad);
     const bool plainText = name != QLatin1String("temp-00.htm");
     const bool utf8 = c_.frame.isChecked(Switch::Men_UTF8);
     const QString path = servedPath();
-    const QByteArray text =
-        c_.editor.utf8Piece(0, c_.editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH))
-            .toByteArray();
+    QByteArray text = c_.editor.utf8Piece(0, length).toByteArray();
     const int ticket = ++ticket_;
-    copier_.start([this, ticket, path, text, name, plainText, utf8] {
-        const QString page = QString::fromUtf8(text) + QStringLiteral("\r\n");
-        const QByteArray bytes =
-            previewBytes(plainText ? page : withPositionMarks(page), name, utf8);
+    copier_.start([this, ticket, path, text = std::move(text), name, plainText, utf8]() mutable {
+        // Each form is let go as soon as the next is made.
+        QString page = QString::fromUtf8(std::exchange(text, {})) + QStringLiteral("\r\n");
+        if (!plainText)
+            page = withPositionMarks(page);
+        const QByteArray bytes = previewBytes(std::exchange(page, {}), name, utf8);
         QMetaObject::invokeMethod(
             &receiver_,
             [this, ticket, path, bytes, plainText] { served(ticket, path, bytes, plainText); },

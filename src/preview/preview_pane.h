@@ -42,6 +42,8 @@ public:
     static constexpr int largePauseMs = 2000;
     static constexpr int followMs = 100;
     static constexpr int defaultEditorShare = 500;
+    // The served copy's forms at their peak, with the engine's own copy, per byte of text.
+    static constexpr qint64 copyBytesPerTextByte = 10;
 
 private:
     void Men_Voransicht_daneben();
