@@ -9,6 +9,7 @@ shift
 source "$here/scripts/packages.sh"
 
 bash "$here/scripts/install_packages.sh" "${packages[@]}"
+bash "$here/scripts/install_vnu.sh"
 
 cmake -S "$here" -B "$here/$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$here/$build_dir" --parallel "$(nproc)"
