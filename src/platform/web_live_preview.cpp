@@ -165,7 +165,8 @@ WebLivePreview::~WebLivePreview() {
 
 void WebLivePreview::makePage() {
     QWebEnginePage* old = page_;
-    page_ = new LivePage(profile_, [this](const QString& line) { chosen(line); }, view_);
+    page_ = new LivePage(
+        profile_, [this](const QString& line) { chosen(line); }, view_);
     QWebEngineScript pick;
     pick.setName(QStringLiteral("pick"));
     pick.setSourceCode(pickScript);
@@ -255,12 +256,13 @@ void WebLivePreview::recover() {
     if (recovered_)
         return;
     recovered_ = true;
-    // A fresh page gets a fresh renderer; the old one goes with its page.
+    // A fresh page gets a fresh renderer; the old one goes with its page. The previous
+    // page comes back where it was scrolled to.
+    const QPointF scroll = scroll_;
     makePage();
     if (lastShown_) {
-        Page previous = *lastShown_;
-        lastShown_.reset();
-        load(previous);
+        load(*lastShown_);
+        scroll_ = scroll;
     }
     notifyShown(false);
 }
