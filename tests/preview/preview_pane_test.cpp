@@ -265,6 +265,38 @@ TEST_F(LivePreviewTest, TypedTextReachesThePagesDom) {
     EXPECT_FALSE(QFileInfo::exists(workPath(QStringLiteral("temp-00.htm"))));
 }
 
+// Implied and moved elements, text that looks like tags: every element marked in the
+// page names its own start tag, and no text changes.
+TEST_F(LivePreviewTest, EveryMarkedElementNamesItsOwnStartTag) {
+    const QString text = QStringLiteral(
+        "<!DOCTYPE html><title>T<b></title><table><tr><td>1<td>2</table>\r\n"
+        "<p>eins<p>zwei<div>drei</div>\r\n"
+        "<script>var s = \"<p>\" + '</scr' + 'ipt>'; document.write('<i>w</i>');</script>\r\n"
+        "<!-- <p>kommentar</p> --><svg><![CDATA[<p>]]><circle r=1 /></svg>\r\n"
+        "<b><p>x</b>y</p><textarea><u></textarea><img alt='a>b' src=x.png><P CLASS=gross>Z");
+    start(text);
+    const QVariantList marks =
+        js(QStringLiteral(
+               "Array.from(document.querySelectorAll('[data-tessilor-pos]'), function (e) {"
+               " return [+e.getAttribute('data-tessilor-pos'), e.localName]; })"))
+            .toList();
+    ASSERT_GE(marks.size(), 15);
+    for (const QVariant& mark : marks) {
+        const qsizetype at = mark.toList()[0].toLongLong();
+        const QString name = mark.toList()[1].toString();
+        EXPECT_TRUE(
+            QStringView(text).mid(at).startsWith(QLatin1Char('<') + name, Qt::CaseInsensitive))
+            << at << " " << name.toStdString();
+    }
+    EXPECT_EQ(js(QStringLiteral("document.title")), QVariant(QStringLiteral("T<b>")));
+    EXPECT_EQ(js(QStringLiteral("document.querySelector('textarea').value")),
+              QVariant(QStringLiteral("<u>")));
+    EXPECT_EQ(js(QStringLiteral("s")), QVariant(QStringLiteral("<p></script>")));
+    EXPECT_EQ(js(QStringLiteral("document.querySelector('img').alt")),
+              QVariant(QStringLiteral("a>b")));
+    EXPECT_EQ(js(QStringLiteral("document.querySelectorAll('p').length")), QVariant(4));
+}
+
 TEST_F(LivePreviewTest, RelativeAddressesResolveAgainstTheDocumentsFolder) {
     QDir().mkpath(workPath(QStringLiteral("site/js")));
     writeBytes(workPath(QStringLiteral("site/js/mark.js")), "window.marked = 42;");
