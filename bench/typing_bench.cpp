@@ -1,6 +1,7 @@
 // Large documents in the real main window: time and peak memory for opening and saving
 // 20 MB and 100 MB (each in a fresh process), the time of real key events at the start
-// and the end of a 100 MB document (also while it is still being coloured), of undo and
+// and the end of a 100 MB document (also while it is still being coloured, and each
+// followed by the spell check of the lines in view), of undo and
 // Ctrl+End there, of a key in a 10 MB one-line document (.htm and .txt), and of opening
 // that document with word wrap on.
 #include "app/main_window.h"
@@ -11,6 +12,7 @@
 #include "platform/qt_platform.h"
 #include "process_memory.h"
 #include "sample_text.h"
+#include "tools/spell_checking.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +71,27 @@ double typingMs(QWidget& target, int count = 7) {
     for (int i = 0; i < count; ++i)
         times.push_back(keyMs(target, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
     return median(times);
+}
+
+// The spell check of the lines in view, as it runs once the keys stop.
+double spellCheckMs(SpellChecking& spelling) {
+    QElapsedTimer timer;
+    timer.start();
+    spelling.checkVisible();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Keys each followed by the spell check of the view: the medians of the key and of the
+// check.
+void typingWithSpellCheck(const char* where, QWidget& target, SpellChecking& spelling) {
+    std::vector<double> keys;
+    std::vector<double> checks;
+    for (int i = 0; i < 7; ++i) {
+        keys.push_back(keyMs(target, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        checks.push_back(spellCheckMs(spelling));
+    }
+    std::printf("%s: key %8.1f ms, then the spell check of the view %8.1f ms (medians of 7)\n",
+                where, median(keys), median(checks));
 }
 
 struct Window {
@@ -187,6 +210,10 @@ void largeDocument(const QString& path) {
     std::printf("100 MB: first key at the start:                  %8.1f ms\n",
                 keyMs(editor, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
     std::printf("100 MB: key at the start (median of 7):          %8.1f ms\n", typingMs(editor));
+    SpellChecking& spelling = w.window->spellChecking();
+    std::printf("100 MB: first spell check (dictionary loaded):   %8.1f ms\n",
+                spellCheckMs(spelling));
+    typingWithSpellCheck("100 MB at the start", editor, spelling);
     const double key = keyMs(editor, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     std::printf("100 MB: key at the start, then coloured to the end: %8.1f ms + %8.1f ms\n", key,
                 colouredMs(editor));
@@ -197,6 +224,7 @@ void largeDocument(const QString& path) {
     std::printf("100 MB: Ctrl+End: shown %8.1f ms, then coloured %8.1f ms\n", shown,
                 colouredMs(editor));
     std::printf("100 MB: key at the end (median of 7):            %8.1f ms\n", typingMs(editor));
+    typingWithSpellCheck("100 MB at the end", editor, spelling);
     std::printf("100 MB: undo of a key at the end:                %8.1f ms\n",
                 keyMs(editor, Qt::Key_Z, Qt::ControlModifier, QString()));
     std::printf("100 MB: Ctrl+Home, then Ctrl+End again:          %8.1f ms\n",
@@ -214,6 +242,7 @@ void oneLine(const QString& path) {
     std::printf("10 MB one line %-5s: open %8.1f ms, key at the start %8.1f ms, at the end "
                 "%8.1f ms (medians of 5)\n",
                 qPrintable(QFileInfo(path).suffix()), open, start, typingMs(editor, 5));
+    typingWithSpellCheck("10 MB one line, at the end", editor, w.window->spellChecking());
     w.close();
 }
 

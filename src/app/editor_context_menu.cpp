@@ -16,20 +16,24 @@ constexpr const char* entryNames[] = {
 } // namespace
 
 void attachEditorContextMenu(EditorControl& editor, const MenuBar& menus,
-                             std::function<void()> prepare) {
+                             std::function<void()> prepare, ContextEntries addTop) {
     auto* menu = new QMenu(&editor);
     menu->setObjectName(QStringLiteral("Kontextmenue"));
-    for (const char* name : entryNames) {
-        if (*name == '\0')
-            menu->addSeparator();
-        else if (QAction* entry = menus.action(QString::fromLatin1(name)))
-            menu->addAction(entry);
-    }
     editor.setContextMenuPolicy(Qt::CustomContextMenu);
-    // The position comes in the coordinates of the editor's viewport.
+    // The position comes in the coordinates of the editor's viewport. The menu is made
+    // afresh each time: its top depends on the point.
     QObject::connect(&editor, &QWidget::customContextMenuRequested, menu,
-                     [&editor, menu, prepare = std::move(prepare)](const QPoint& at) {
+                     [&editor, &menus, menu, prepare = std::move(prepare),
+                      addTop = std::move(addTop)](const QPoint& at) {
                          prepare();
+                         menu->clear();
+                         addTop(*menu, at);
+                         for (const char* name : entryNames) {
+                             if (*name == '\0')
+                                 menu->addSeparator();
+                             else if (QAction* entry = menus.action(QString::fromLatin1(name)))
+                                 menu->addAction(entry);
+                         }
                          menu->popup(editor.viewport()->mapToGlobal(at));
                      });
 }

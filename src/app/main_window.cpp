@@ -9,6 +9,7 @@
 #include "app/tool_bar.h"
 #include "codec/blanks.h"
 #include "dialogs/dialog_commands.h"
+#include "dialogs/dropped_files.h"
 #include "document/document_files.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
@@ -28,15 +29,20 @@
 #include "tools/print_commands.h"
 #include "tools/reference_commands.h"
 #include "tools/search_commands.h"
+#include "tools/spell_checking.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -133,10 +139,13 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
     referenceCommands_ =
         std::make_unique<ReferenceCommands>(context, platform_.printer, *printCommands_);
     defaultPageCommands_ = std::make_unique<DefaultPageCommands>(context);
+    spellChecking_ = std::make_unique<SpellChecking>(context);
     registerCommands();
     connectMenuHooks();
     editorKeys_->attach();
     referenceCommands_->attach();
+    new EditorFileDrop(context);
+    setAcceptDrops(true);
 
     connect(Text1, &EditorControl::changed, this, [this] { global_.setModified(true); });
 }
@@ -193,6 +202,7 @@ void Tessilor::registerCommands() {
     printCommands_->registerCommands();
     referenceCommands_->registerCommands();
     defaultPageCommands_->registerCommands();
+    spellChecking_->registerCommands();
     commands_->add(QStringLiteral("Men_Voransicht"),
                    [this] { SSTab->setCurrentIndex(previewInFront() ? 0 : 1); });
     connect(SSTab, &QTabWidget::currentChanged, this, &Tessilor::tabChanged);
@@ -207,7 +217,9 @@ void Tessilor::connectMenuHooks() {
     };
     connect(menus_->menu(QStringLiteral("Menu_Bearbeiten")), &QMenu::aboutToShow, this,
             prepareEditEntries);
-    attachEditorContextMenu(*Text1, *menus_, prepareEditEntries);
+    attachEditorContextMenu(
+        *Text1, *menus_, prepareEditEntries,
+        [this](QMenu& menu, const QPoint& at) { spellChecking_->addContextEntries(menu, at); });
     // The entries of "&Bearb." follow the state as it changes, not only when the menu
     // opens, so that their shortcuts (Ctrl+F, F3, ...) work from the start.
     editMenuRefresh_ = new QTimer(this);
@@ -241,6 +253,18 @@ void Tessilor::connectMenuHooks() {
     connect(panels_, &StatusPanels::panelDoubleClicked, this, [this](const QString& key) {
         if (key == QLatin1String("Pfad"))
             runCommand(QStringLiteral("Men_Explorer"));
+    });
+    // The "Zeichensatz" panel shows the form of saving and switches it as the menu entry.
+    QAction* utf8 = menus_->action(switchName(Switch::Men_UTF8));
+    const auto showCharset = [this](bool checked) {
+        panels_->setText(QStringLiteral("Zeichensatz"),
+                         checked ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252"));
+    };
+    connect(utf8, &QAction::toggled, this, showCharset);
+    showCharset(utf8->isChecked());
+    connect(panels_, &StatusPanels::panelClicked, this, [utf8](const QString& key) {
+        if (key == QLatin1String("Zeichensatz"))
+            utf8->trigger();
     });
 }
 
@@ -287,16 +311,23 @@ void Tessilor::setChecked(Switch entry, bool checked) {
     setEntryChecked(switchName(entry), checked);
 }
 
+void Tessilor::enableMenuEntry(const QString& menuEntry, bool enabled) {
+    if (QAction* action = menus_->action(menuEntry))
+        action->setEnabled(enabled);
+}
+
 bool Tessilor::isEntryChecked(const QString& menuEntry) const {
-    return menus_->action(menuEntry)->isChecked();
+    const QAction* action = menus_->action(menuEntry);
+    return action && action->isChecked();
 }
 
 void Tessilor::setEntryChecked(const QString& menuEntry, bool checked) {
-    menus_->action(menuEntry)->setChecked(checked);
+    if (QAction* action = menus_->action(menuEntry))
+        action->setChecked(checked);
 }
 
-void Tessilor::enableMenuEntry(const QString& menuEntry, bool enabled) {
-    menus_->action(menuEntry)->setEnabled(enabled);
+void Tessilor::showNote(const QString& text) {
+    panels_->showNote(text);
 }
 
 void Tessilor::showMenuEntry(const QString& menuEntry, bool visible, const QString& caption) {
@@ -317,6 +348,7 @@ void Tessilor::startUp(const QString& commandLine) {
     readWindowPlacement();
     optionCommands_->readEditorSwitches();
     optionCommands_->readEditorFont();
+    spellChecking_->readSetting();
     previewPane_->readSettings();
     if (!trimBlanks(commandLine).isEmpty())
         documentFiles_->Datei_laden_Befehlszeile(trimBlanks(commandLine), startFolder);
@@ -482,7 +514,7 @@ bool Tessilor::confirmClosing(const QString& questionTitle) {
     deletePreviewFiles();
     Verzeichnis_speichern();
     Fenster_speichern();
-    previewPane_->saveSettings();
+    previewPane_->saveSplitter();
     return true;
 }
 
@@ -498,6 +530,25 @@ void Tessilor::deletePreviewFiles() {
         if (removeFileIfExists(file))
             return;
     }
+}
+
+// Files dropped onto the window outside the editor are opened as documents, one
+// after another.
+void Tessilor::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Tessilor::dropEvent(QDropEvent* event) {
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The questions and messages come once the drop is over.
+    QTimer::singleShot(0, this, [this, files] {
+        for (const QString& file : files)
+            documentFiles_->openDropped(file);
+    });
 }
 
 void Tessilor::closeEvent(QCloseEvent* event) {

@@ -21,6 +21,7 @@ class Launchers;
 class PrintCommands;
 class ReferenceCommands;
 class SearchCommands;
+class SpellChecking;
 class OptionCommands;
 class PreviewPane;
 class PreviewTab;
@@ -49,6 +50,7 @@ public:
     PreviewPane& previewPane() { return *previewPane_; }
     QSplitter& editorSplitter() { return *splitter_; }
     PrintCommands& printCommands() { return *printCommands_; }
+    SpellChecking& spellChecking() { return *spellChecking_; }
     EditorControl& editor() { return *Text1; }
     QAction* menuAction(const QString& name) const;
     QMenu* menu(const QString& name) const;
@@ -68,15 +70,18 @@ public:
     void showEditorTab() override;
     bool isChecked(Switch entry) const override;
     void setChecked(Switch entry, bool checked) override;
-    bool isEntryChecked(const QString& menuEntry) const override;
-    void setEntryChecked(const QString& menuEntry, bool checked) override;
     void enableMenuEntry(const QString& menuEntry, bool enabled) override;
     void showMenuEntry(const QString& menuEntry, bool visible, const QString& caption) override;
+    bool isEntryChecked(const QString& menuEntry) const override;
+    void setEntryChecked(const QString& menuEntry, bool checked) override;
+    void showNote(const QString& text) override;
 
     double dpi() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -126,6 +131,7 @@ private:
     std::unique_ptr<PrintCommands> printCommands_;
     std::unique_ptr<ReferenceCommands> referenceCommands_;
     std::unique_ptr<DefaultPageCommands> defaultPageCommands_;
+    std::unique_ptr<SpellChecking> spellChecking_;
     std::unique_ptr<EditorKeys> editorKeys_;
     bool closeConfirmed_ = false;
     QTimer* editMenuRefresh_ = nullptr;

@@ -4,7 +4,9 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -20,12 +22,25 @@ constexpr PanelRow panelRows[] = {
     {"Byte", "Dateigröße", 2469, 0},
     {"Einfuegen", "Eingabemodus", 2822, 0},
     {"Zurueck", "Rückgängig", 3528, 0},
+    {"Zeichensatz", "Zeichensatz", 1600, 0},
 };
+
+constexpr int noteMilliseconds = 10000;
 
 } // namespace
 
-StatusPanels::StatusPanels(QStatusBar* bar, double dpi) : QObject(bar) {
+StatusPanels::StatusPanels(QStatusBar* bar, double dpi)
+    : QObject(bar), note_(new QLabel(bar)), noteTimer_(new QTimer(this)) {
     bar->setSizeGripEnabled(true);
+    note_->setObjectName(QStringLiteral("Hinweis"));
+    note_->setAccessibleName(QStringLiteral("Hinweis"));
+    note_->setTextFormat(Qt::PlainText);
+    note_->hide();
+    bar->addWidget(note_);
+    panels_.insert(note_->objectName(), note_);
+    noteTimer_->setSingleShot(true);
+    noteTimer_->setInterval(noteMilliseconds);
+    connect(noteTimer_, &QTimer::timeout, note_, &QLabel::hide);
     for (const PanelRow& row : panelRows) {
         auto* label = new QLabel(bar);
         const QString key = QString::fromLatin1(row.key);
@@ -43,6 +58,14 @@ StatusPanels::StatusPanels(QStatusBar* bar, double dpi) : QObject(bar) {
     const QString undo = QStringLiteral("Strg+Z = Rückgängig");
     setText(QStringLiteral("Zurueck"), undo);
     panels_.value(QStringLiteral("Zurueck"))->setToolTip(undo);
+    panels_.value(QStringLiteral("Zeichensatz"))
+        ->setToolTip(QStringLiteral("Zeichensatz beim Speichern; ein Klick wechselt ihn"));
+}
+
+void StatusPanels::showNote(const QString& text) {
+    setText(note_->objectName(), text);
+    note_->show();
+    noteTimer_->start();
 }
 
 QString StatusPanels::text(const QString& key) const {
@@ -60,5 +83,8 @@ void StatusPanels::setText(const QString& key, const QString& text) {
 bool StatusPanels::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick)
         emit panelDoubleClicked(watched->objectName());
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        emit panelClicked(watched->objectName());
     return QObject::eventFilter(watched, event);
 }

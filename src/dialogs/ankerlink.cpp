@@ -57,6 +57,8 @@ AnkerLink::AnkerLink(const Input& input, QWidget* parent)
         KeyFilter::install(box, KeyFilter::Kind::Entity, [entities] { return entities; });
     TXT_Clicktext->setText(input.selectedText);
     connectBrowseButton(Bef_Suchen, TXT_Seite, input.browse);
+    if (input.dropped)
+        TXT_Seite->setText(input.dropped->fieldText);
     setFixedSize(sizeHint());
 }
 

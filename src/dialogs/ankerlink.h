@@ -22,6 +22,7 @@ public:
         QString selectedText;  // the editor's selection, shown as the visible text
         bool entities = false; // Men_Umlaute: typed umlauts become entities
         BrowseForFile browse;
+        std::optional<BrowsedFile> dropped; // a dropped file: the text of `TXT_Seite`
     };
     using Result = AnkerLinkFields;
 

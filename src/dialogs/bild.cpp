@@ -102,6 +102,11 @@ Bild::Bild(const Input& input, QWidget* parent)
                         [this, measure = input.measurePicture](const BrowsedFile& picked) {
                             showSize(measure ? measure(picked.pickedPath) : std::nullopt);
                         });
+    if (input.dropped) {
+        TXT_Dateiname->setText(input.dropped->fieldText);
+        showSize(input.measurePicture ? input.measurePicture(input.dropped->pickedPath)
+                                      : std::nullopt);
+    }
     setFixedSize(sizeHint());
 }
 

@@ -26,6 +26,8 @@ public:
         BrowseForFile browse;
         // The picture's size in pixels; nothing when it cannot be read.
         std::function<std::optional<QSize>(const QString& path)> measurePicture;
+        // A dropped picture: the field's text, and its size measured at once.
+        std::optional<BrowsedFile> dropped;
     };
     using Result = BildFields;
 

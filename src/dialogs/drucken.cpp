@@ -1,8 +1,10 @@
 #include "dialogs/drucken.h"
 
 #include "codec/blanks.h"
+#include "dialogs/dialog_form.h"
 #include "insert/key_filter.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -48,6 +50,11 @@ Drucken::Drucken(const Input& input, QWidget* parent)
     Bef_Drucken = createButton(QStringLiteral("Bef_Drucken"), QStringLiteral("&Drucken"));
     Bef_Drucken->setDefault(true);
     Bef_Abbrechen = createCancelButton();
+    if (input.colour) {
+        Kontr_Farbig = checkBox(this, QStringLiteral("Kontr_Farbig"),
+                                QStringLiteral("Farbig mit Zeilennummern"));
+        Kontr_Farbig->setChecked(*input.colour);
+    }
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(frame, 0, 0, 3, 1);
@@ -56,6 +63,8 @@ Drucken::Drucken(const Input& input, QWidget* parent)
     copies->addWidget(TXT_Kopien);
     copies->addStretch();
     grid->addLayout(copies, 3, 0);
+    if (Kontr_Farbig)
+        grid->addWidget(Kontr_Farbig, 4, 0, 1, 2);
     grid->addWidget(Bef_Drucken, 0, 1);
     grid->addWidget(Bef_Abbrechen, 1, 1);
     grid->addWidget(Bef_Einrichten, 2, 1);
@@ -83,6 +92,7 @@ bool Drucken::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Drucken::print() {
-    result_ = {std::max(1, copiesIn(TXT_Kopien)), Opt_markiert->isChecked()};
+    result_ = {std::max(1, copiesIn(TXT_Kopien)), Opt_markiert->isChecked(),
+               Kontr_Farbig && Kontr_Farbig->isChecked()};
     accept();
 }

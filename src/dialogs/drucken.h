@@ -3,7 +3,9 @@
 #include "dialogs/dialog_protocol.h"
 
 #include <functional>
+#include <optional>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -19,10 +21,13 @@ public:
     struct Input {
         bool hasSelection = false;
         std::function<void()> printerSetup; // the print-setup dialog of `Bef_Einrichten`
+        // "Farbig mit Zeilennummern" as last chosen; empty: not offered (reference pages).
+        std::optional<bool> colour;
     };
     struct Result {
         int copies = 1;
         bool selectionOnly = false;
+        bool colour = false;
     };
 
     explicit Drucken(const Input& input, QWidget* parent = nullptr);
@@ -32,6 +37,7 @@ public:
     QRadioButton* Opt_gesamt;
     QRadioButton* Opt_markiert;
     QLineEdit* TXT_Kopien;
+    QCheckBox* Kontr_Farbig = nullptr;
     QPushButton* Bef_Einrichten;
     QPushButton* Bef_Drucken;
     QPushButton* Bef_Abbrechen;

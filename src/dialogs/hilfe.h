@@ -2,10 +2,13 @@
 
 #include "dialogs/dialog_protocol.h"
 
+class QLineEdit;
 class QListWidget;
 
-// "Hilfe: HTML-Elemente": the reference topics in four columns. OK and a double
-// click hand the selected topic on; the window stays open until Abbrechen.
+// "Hilfe: HTML-Elemente": the reference topics in four columns that scroll, and a
+// search field above them that narrows the list as one types and selects the best
+// match. OK (also Enter in the search field) and a double click hand the selected
+// topic on; the window stays open until Abbrechen.
 class Hilfe : public TessilorDialog {
     Q_OBJECT
 
@@ -16,6 +19,7 @@ public:
 
     explicit Hilfe(const Input& input, QWidget* parent = nullptr);
 
+    QLineEdit* TXT_Suchen;
     QListWidget* Liste1;
     QPushButton* Bef_OK;
     QPushButton* Bef_Abbrechen;
@@ -26,4 +30,5 @@ signals:
 
 private:
     void choose();
+    void narrow(const QString& search);
 };

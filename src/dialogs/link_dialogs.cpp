@@ -2,6 +2,7 @@
 #include "dialogs/ankerlink.h"
 #include "dialogs/bild.h"
 #include "dialogs/dialog_commands.h"
+#include "dialogs/dropped_files.h"
 #include "dialogs/mailto.h"
 #include "dialogs/picture_size.h"
 #include "editor/editor_control.h"
@@ -16,10 +17,7 @@ bool entities(const CommandContext& c) {
 }
 
 void openAnkerLink(const CommandContext& c) {
-    const AnkerLink::Input input{c.editor.selectedText(), entities(c),
-                                 linkedFileBrowser(c, LinkedFileKind::Link)};
-    if (const auto fields = showDialog<AnkerLink>(c, input))
-        applyInsertion(c.editor, ankerLinkMarkup(*fields));
+    openAnkerLinkFor(c, std::nullopt);
 }
 
 void openAnker(const CommandContext& c) {
@@ -33,16 +31,7 @@ void openMailto(const CommandContext& c) {
 }
 
 void openBild(const CommandContext& c) {
-    Bild::Input input;
-    input.css = c.frame.isChecked(Switch::Men_CSS);
-    input.entities = entities(c);
-    input.browse = linkedFileBrowser(c, LinkedFileKind::Grafik);
-    input.measurePicture = [&host = c.host](const QString& path) {
-        BusyPointer busy(host);
-        return pictureSize(path);
-    };
-    if (const auto fields = showDialog<Bild>(c, input))
-        applyInsertion(c.editor, bildMarkup(*fields, c.frame.isChecked(Switch::Men_CSS)));
+    openBildFor(c, std::nullopt);
 }
 
 constexpr DialogCommand dialogs[] = {
@@ -53,6 +42,27 @@ constexpr DialogCommand dialogs[] = {
 };
 
 } // namespace
+
+void openAnkerLinkFor(const CommandContext& c, const std::optional<BrowsedFile>& dropped) {
+    const AnkerLink::Input input{c.editor.selectedText(), entities(c),
+                                 linkedFileBrowser(c, LinkedFileKind::Link), dropped};
+    if (const auto fields = showDialog<AnkerLink>(c, input))
+        applyInsertion(c.editor, ankerLinkMarkup(*fields));
+}
+
+void openBildFor(const CommandContext& c, const std::optional<BrowsedFile>& dropped) {
+    Bild::Input input;
+    input.dropped = dropped;
+    input.css = c.frame.isChecked(Switch::Men_CSS);
+    input.entities = entities(c);
+    input.browse = linkedFileBrowser(c, LinkedFileKind::Grafik);
+    input.measurePicture = [&host = c.host](const QString& path) {
+        BusyPointer busy(host);
+        return pictureSize(path);
+    };
+    if (const auto fields = showDialog<Bild>(c, input))
+        applyInsertion(c.editor, bildMarkup(*fields, c.frame.isChecked(Switch::Men_CSS)));
+}
 
 std::span<const DialogCommand> linkDialogs() {
     return dialogs;

@@ -1,6 +1,7 @@
 #include "dialogs/body.h"
 #include "dialogs/colour_palette.h"
 #include "dialogs/dialog_commands.h"
+#include "dialogs/dropped_files.h"
 #include "dialogs/info.h"
 #include "dialogs/linked_file_browse.h"
 #include "dialogs/meta1.h"
@@ -33,13 +34,11 @@ void openMeta(const CommandContext& c) {
 }
 
 void openStylesheet(const CommandContext& c) {
-    if (const auto fields = showDialog<Stylesheet1>(c, {linkedFileBrowser(c, LinkedFileKind::Css)}))
-        applyInsertion(c.editor, stylesheetMarkup(fields->file));
+    openStylesheetFor(c, std::nullopt);
 }
 
 void openScript(const CommandContext& c) {
-    if (const auto fields = showDialog<Script1>(c, {linkedFileBrowser(c, LinkedFileKind::Js)}))
-        applyInsertion(c.editor, scriptMarkup(fields->file, fields->charset));
+    openScriptFor(c, std::nullopt);
 }
 
 constexpr DialogCommand dialogs[] = {
@@ -50,6 +49,18 @@ constexpr DialogCommand dialogs[] = {
 };
 
 } // namespace
+
+void openStylesheetFor(const CommandContext& c, const std::optional<BrowsedFile>& dropped) {
+    const Stylesheet1::Input input{linkedFileBrowser(c, LinkedFileKind::Css), dropped};
+    if (const auto fields = showDialog<Stylesheet1>(c, input))
+        applyInsertion(c.editor, stylesheetMarkup(fields->file));
+}
+
+void openScriptFor(const CommandContext& c, const std::optional<BrowsedFile>& dropped) {
+    const Script1::Input input{linkedFileBrowser(c, LinkedFileKind::Js), dropped};
+    if (const auto fields = showDialog<Script1>(c, input))
+        applyInsertion(c.editor, scriptMarkup(fields->file, fields->charset));
+}
 
 std::span<const DialogCommand> pageDialogs() {
     return dialogs;

@@ -19,6 +19,8 @@ Script1::Script1(const Input& input, QWidget* parent)
     TXT_Datei->setMinimumWidth(280);
     Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"));
     connectBrowseButton(Bef_Suchen, TXT_Datei, input.browse);
+    if (input.dropped)
+        TXT_Datei->setText(input.dropped->fieldText);
     Kombi_Zeichensatz =
         comboBox(this, QStringLiteral("Kombi_Zeichensatz"), QStringLiteral("Zeichensatz:"),
                  {QStringLiteral("Windows-1252"), QStringLiteral("ISO-8859-1"),

@@ -18,6 +18,8 @@ Stylesheet1::Stylesheet1(const Input& input, QWidget* parent)
     TXT_Datei->setMinimumWidth(280);
     Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"));
     connectBrowseButton(Bef_Suchen, TXT_Datei, input.browse);
+    if (input.dropped)
+        TXT_Datei->setText(input.dropped->fieldText);
     addFieldRows(grid, {{QStringLiteral("Dateiname:"), TXT_Datei, Bef_Suchen}});
     column->addLayout(grid);
 

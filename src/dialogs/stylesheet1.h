@@ -15,7 +15,8 @@ public:
     static constexpr double TopTwips = 2700;
 
     struct Input {
-        BrowseForFile browse; // the browse step for `TXT_Datei`
+        BrowseForFile browse;               // the browse step for `TXT_Datei`
+        std::optional<BrowsedFile> dropped; // a dropped file: the text of `TXT_Datei`
     };
     struct Result {
         QString file;

@@ -190,6 +190,19 @@ void DocumentFiles::Men_Oeffnen() {
     c_.editor.setFocus();
 }
 
+void DocumentFiles::openDropped(const QString& path) {
+    c_.global.Letztes_Verzeichnis = QDir::currentPath();
+    if (!saveChangesFirst(QStringLiteral("Datei öffnen")))
+        return;
+    // As after the file dialog, the document's folder becomes the working folder.
+    const QFileInfo file(path);
+    QDir::setCurrent(file.absolutePath());
+    Datei_laden(file.absoluteFilePath(), file.fileName());
+    if (c_.frame.previewInFront())
+        c_.frame.showEditorTab();
+    c_.editor.setFocus();
+}
+
 DocumentDecoder DocumentFiles::loadDecoder() const {
     return DocumentDecoder(utf8() ? DocumentDecoder::Charset::Utf8
                                   : DocumentDecoder::Charset::Windows1252,

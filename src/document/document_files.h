@@ -24,6 +24,9 @@ public:
     void Men_Speichern_unter();
     void Men_Text_einfuegen();
     void Datei_laden(const QString& path, const QString& fileName);
+    // A file dropped onto the window: opened as Open opens a chosen file, the save
+    // question first.
+    void openDropped(const QString& path);
     // A relative path is taken from startFolder, the folder the program started in.
     void Datei_laden_Befehlszeile(const QString& commandLine, const QString& startFolder);
     // Writes to `Dateipfad` without any dialog: the size written, or nothing when the

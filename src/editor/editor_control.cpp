@@ -13,6 +13,7 @@
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexer.h>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -446,6 +447,47 @@ bool EditorControl::isBlank() const {
             return false;
     }
     return true;
+}
+
+std::vector<std::pair<qsizetype, quint32>> EditorControl::colourRuns(qsizetype start,
+                                                                     qsizetype end) {
+    const long from = positionOf(start);
+    const long to = positionOf(end);
+    if (SendScintilla(SCI_GETENDSTYLED) < to)
+        SendScintilla(SCI_COLOURISE, SendScintilla(SCI_GETENDSTYLED), to);
+    std::array<std::optional<quint32>, 256> colours;
+    const auto colourOf = [&](unsigned char style) {
+        if (!colours[style]) {
+            // Scintilla keeps colours as 0xBBGGRR.
+            const auto bgr = static_cast<quint32>(SendScintilla(SCI_STYLEGETFORE, style));
+            colours[style] = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+        }
+        return *colours[style];
+    };
+    std::vector<std::pair<qsizetype, quint32>> runs;
+    constexpr long pieceBytes = 1 << 16;
+    QByteArray styled;
+    for (long piece = from; piece < to;) {
+        long pieceEnd = std::min(to, piece + pieceBytes);
+        while (pieceEnd < to && (SendScintilla(SCI_GETCHARAT, pieceEnd) & 0xC0) == 0x80)
+            --pieceEnd;
+        styled.resize(2 * (pieceEnd - piece) + 2);
+        SendScintilla(SCI_GETSTYLEDTEXT, int(piece), int(pieceEnd), styled.data());
+        const auto* pairs = reinterpret_cast<const unsigned char*>(styled.constData());
+        for (long i = 0; i < pieceEnd - piece;) {
+            const unsigned char lead = pairs[2 * i];
+            const long bytes = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            const qsizetype units = bytes == 4 ? 2 : 1;
+            const quint32 colour = colourOf(pairs[2 * i + 1]);
+            if (!runs.empty() && runs.back().second == colour)
+                runs.back().first += units;
+            else
+                runs.emplace_back(units, colour);
+            i += bytes;
+        }
+        piece = pieceEnd;
+    }
+    return runs;
 }
 
 bool EditorControl::overtype() const {

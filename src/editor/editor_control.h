@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // The document's editor `Text1`: a QsciScintilla used as a plain-text editor with
 // one font. Offsets count UTF-16 units of the text as read; CR and LF count one each.
@@ -83,6 +84,10 @@ public:
     // Replaces the ranges at the ascending offsets, each length long, as one edit.
     void replaceRanges(const QList<qsizetype>& offsets, qsizetype length,
                        const QString& replacement);
+
+    // The syntax colours of the text between two offsets: runs of UTF-16 units, each in
+    // one colour (0xRRGGBB). Text the colouring has not reached yet is coloured first.
+    std::vector<std::pair<qsizetype, quint32>> colourRuns(qsizetype start, qsizetype end);
 
     // Colours the text by the kind of document the path names; keeps the font.
     void setSyntaxForPath(const QString& path);

@@ -1,5 +1,6 @@
 #include "platform/qt_printer_device.h"
 
+#include <QColor>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -70,25 +71,61 @@ void QtPrinterDevice::printLine(const QString& line) {
     if (!painter_)
         return;
     painter_->setFont(font_);
-    drawWrapped(line);
+    painter_->setPen(Qt::black);
+    drawWrapped(line, 0, [this, &line](qsizetype offset, qsizetype length, QPointF at) {
+        painter_->drawText(at, line.mid(offset, length));
+    });
 }
 
-void QtPrinterDevice::drawWrapped(const QString& line) {
+void QtPrinterDevice::printNumberedLine(const QString& number, const QString& line,
+                                        const std::vector<ColourRun>& runs) {
+    if (!painter_)
+        return;
+    painter_->setFont(font_);
+    const QFontMetricsF metrics(font_, printer_.get());
+    bool first = true;
+    drawWrapped(
+        line, metrics.horizontalAdvance(number),
+        [&](qsizetype offset, qsizetype length, QPointF at) {
+            if (first) {
+                painter_->setPen(Qt::gray);
+                painter_->drawText(at - QPointF(metrics.horizontalAdvance(number), 0), number);
+                first = false;
+            }
+            qsizetype runStart = 0;
+            for (const ColourRun& run : runs) {
+                const qsizetype from = std::max(runStart, offset);
+                const qsizetype to = std::min(runStart + run.length, offset + length);
+                runStart += run.length;
+                if (from >= to)
+                    continue;
+                painter_->setPen(QColor::fromRgb(run.colour));
+                painter_->drawText(
+                    at + QPointF(metrics.horizontalAdvance(line.mid(offset, from - offset)), 0),
+                    line.mid(from, to - from));
+            }
+        });
+    painter_->setPen(Qt::black);
+}
+
+void QtPrinterDevice::drawWrapped(const QString& line, double indent,
+                                  const std::function<void(qsizetype, qsizetype, QPointF)>& draw) {
     const QFontMetricsF metrics(font_, printer_.get());
     const QRectF page = printer_->pageLayout().paintRectPixels(printer_->resolution());
-    const double left = leftOffsetMm_ / 25.4 * printer_->resolution();
+    const double left = leftOffsetMm_ / 25.4 * printer_->resolution() + indent;
     const double width = page.width() - left;
-    QString rest = line;
+    qsizetype offset = 0;
     do {
-        int count = int(rest.size());
-        while (count > 1 && metrics.horizontalAdvance(rest.left(count)) > width)
+        const QStringView rest = QStringView(line).mid(offset);
+        qsizetype count = rest.size();
+        while (count > 1 && metrics.horizontalAdvance(rest.left(count).toString()) > width)
             --count;
         if (y_ + metrics.height() > page.height() && y_ > 0)
             newPage();
-        painter_->drawText(QPointF(left, y_ + metrics.ascent()), rest.left(count));
+        draw(offset, count, QPointF(left, y_ + metrics.ascent()));
         y_ += metrics.lineSpacing();
-        rest = rest.mid(count);
-    } while (!rest.isEmpty());
+        offset += count;
+    } while (offset < line.size());
 }
 
 void QtPrinterDevice::newPage() {

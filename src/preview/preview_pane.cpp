@@ -57,8 +57,8 @@ void PreviewPane::registerCommands() {
     });
 }
 
-QString PreviewPane::settingsPath() const {
-    return c_.global.Programmpfad + QStringLiteral("Voransicht.ini");
+QString PreviewPane::settingsPath(const char* file) const {
+    return c_.global.Programmpfad + QLatin1String(file);
 }
 
 bool PreviewPane::isShown() const {
@@ -74,25 +74,26 @@ int PreviewPane::editorShare() const {
 }
 
 void PreviewPane::readSettings() {
-    const settings::PaneSettings stored = settings::readPaneSettings(settingsPath());
-    if (stored.editorShare)
-        editorShare_ = *stored.editorShare;
-    if (stored.shown.value_or(false)) {
+    if (const auto share = settings::readEditorShare(settingsPath("Teiler.ini")))
+        editorShare_ = *share;
+    if (settings::readExtraSwitches(settingsPath("Extras.ini")).previewBeside) {
         c_.frame.setEntryChecked(switchEntry, true);
         apply(true);
     }
 }
 
-void PreviewPane::saveSettings() {
-    settings::writePaneSettings(settingsPath(), c_.frame.isEntryChecked(switchEntry),
-                                editorShare());
+void PreviewPane::saveSplitter() {
+    settings::writeEditorShare(settingsPath("Teiler.ini"), editorShare());
 }
 
 void PreviewPane::Men_Voransicht_daneben() {
     // The entry's check mark has changed already when it was clicked.
     const bool shown = c_.frame.isEntryChecked(switchEntry);
     apply(shown);
-    if (const auto failure = settings::writePaneSettings(settingsPath(), shown, editorShare()))
+    const QString path = settingsPath("Extras.ini");
+    settings::ExtraSwitches switches = settings::readExtraSwitches(path);
+    switches.previewBeside = shown;
+    if (const auto failure = settings::writeExtraSwitches(path, switches))
         showStandardError(c_.host, *failure);
     c_.editor.setFocus();
 }

@@ -25,10 +25,10 @@ public:
     ~PreviewPane();
 
     void registerCommands();
-    // Start-up: Voransicht.ini.
+    // Start-up: the switch from Extras.ini, the splitter from Teiler.ini.
     void readSettings();
-    // Closing: the switch and the splitter's place, silently.
-    void saveSettings();
+    // Closing: the splitter's place, silently.
+    void saveSplitter();
 
     bool isShown() const;
     // The pane's view, or null before it is first shown.
@@ -53,7 +53,7 @@ private:
     void served(int ticket, const QString& path, const QByteArray& bytes, bool plainText);
     void follow();
     void elementChosen(qsizetype offset);
-    QString settingsPath() const;
+    QString settingsPath(const char* file) const;
     QString servedPath() const;
 
     CommandContext c_;

@@ -1,6 +1,7 @@
 #include "reference/reference_pages.h"
 
 #include <QFile>
+#include <algorithm>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void registerReferenceResources() {
@@ -31,25 +32,44 @@ QString readResource(const QString& name) {
 } // namespace
 
 std::optional<ReferencePage> parseReferencePage(const QString& fileText) {
+    enum Block { Syntax, Description, Classification, Attributes, SeeAlso, BlockCount };
+    const QString headers[BlockCount] = {
+        QStringLiteral("[Syntax]"), QStringLiteral("[Beschreibung]"),
+        QStringLiteral("[Einordnung]"), QStringLiteral("[Attribute]"),
+        QStringLiteral("[Siehe auch]")};
     const QStringList lines = fileLines(fileText);
-    const QString headers[] = {QStringLiteral("[Syntax]"), QStringLiteral("[Beschreibung]"),
-                               QStringLiteral("[Attribute]")};
-    if (lines.isEmpty() || lines.first().trimmed().isEmpty())
+    if (lines.size() < 2 || lines.first().trimmed().isEmpty() || lines[1] != headers[Syntax])
         return std::nullopt;
-    qsizetype starts[3];
-    qsizetype from = 1;
-    for (int block = 0; block < 3; ++block) {
-        starts[block] = lines.indexOf(headers[block], from);
-        if (starts[block] < 0 || (block == 0 && starts[block] != 1))
+    // Each block's lines; the headers stand in their order, each at most once.
+    QStringList blocks[BlockCount];
+    bool present[BlockCount] = {};
+    int current = Syntax;
+    present[Syntax] = true;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const int header =
+            int(std::find(std::begin(headers), std::end(headers), lines[i]) - std::begin(headers));
+        if (header == BlockCount) {
+            blocks[current] << lines[i];
+            continue;
+        }
+        if (header <= current)
             return std::nullopt;
-        from = starts[block] + 1;
+        current = header;
+        present[current] = true;
     }
-    const auto blockText = [&](int block) {
-        const qsizetype first = starts[block] + 1;
-        const qsizetype end = block < 2 ? starts[block + 1] : lines.size();
-        return lines.mid(first, end - first).join(u'\r');
-    };
-    return ReferencePage{lines.first(), blockText(0), blockText(1), blockText(2)};
+    if (!present[Description] || !present[Attributes])
+        return std::nullopt;
+    QStringList seeAlso;
+    for (const QString& topic : blocks[SeeAlso]) {
+        if (!topic.trimmed().isEmpty())
+            seeAlso << topic.trimmed();
+    }
+    return ReferencePage{lines.first(),
+                         blocks[Syntax].join(u'\r'),
+                         blocks[Description].join(u'\r'),
+                         blocks[Attributes].join(u'\r'),
+                         blocks[Classification].join(u'\r'),
+                         seeAlso};
 }
 
 QList<ReferenceTopic> parseTopicFile(const QString& fileText) {

@@ -6,19 +6,24 @@
 #include <QStringList>
 #include <optional>
 
-// One page of the element reference. Lines inside the three blocks are separated by
-// a single CR.
+// One page of the element reference. Lines inside the blocks are separated by a
+// single CR.
 struct ReferencePage {
     QString title;
     QString syntax;
     QString description;
     QString attributes;
+    // "Kategorie:", "Inhalt:" and "End-Tag:" of an element; empty on other pages.
+    QString classification;
+    // Related topics, each opening its page.
+    QStringList seeAlso;
 
     friend bool operator==(const ReferencePage&, const ReferencePage&) = default;
 };
 
 // A page file: the title on its first line, then the blocks "[Syntax]",
-// "[Beschreibung]" and "[Attribute]", each a header line followed by its lines. A
+// "[Beschreibung]", optionally "[Einordnung]", "[Attribute]" and optionally
+// "[Siehe auch]" (one topic a line), each a header line followed by its lines. A
 // block's text is its lines joined by CR, so an empty last line gives a final CR.
 std::optional<ReferencePage> parseReferencePage(const QString& fileText);
 

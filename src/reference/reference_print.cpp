@@ -50,7 +50,7 @@ QList<PrintedLine> referencePrintLines(const ReferencePage& page, const PrintFon
     const PrintFont arial{QStringLiteral("Arial"), printPointSize, {}};
     const PrintFont underlined{QStringLiteral("Arial"), printPointSize, {.underline = true}};
     const QString cr(u'\r');
-    const PrintStep steps[] = {
+    QList<PrintStep> steps = {
         {arial, QString()},
         {arial, QString()},
         {underlined, referencePrintHeader()},
@@ -61,8 +61,10 @@ QList<PrintedLine> referencePrintLines(const ReferencePage& page, const PrintFon
         {fixedPitch, cr},
         {arial, page.description, false},
         {arial, cr},
-        {fixedPitch, page.attributes},
     };
+    if (!page.classification.isEmpty())
+        steps.append({fixedPitch, page.classification});
+    steps.append({fixedPitch, page.attributes});
     LineComposer composer;
     for (const PrintStep& step : steps)
         composer.add(step);

@@ -29,6 +29,7 @@ QString referencePrintHeader();
 PrintFont referenceFixedFont(bool consolasInstalled);
 
 // The lines of one printed copy of a page, each in its font: two empty lines, the
-// underlined header, the title, the syntax, the description and the attributes.
+// underlined header, the title, the syntax, the description, the classification
+// of an element and the attributes.
 // Every CR inside a text ends a line.
 QList<PrintedLine> referencePrintLines(const ReferencePage& page, const PrintFont& fixedPitch);

@@ -157,20 +157,31 @@ std::optional<Failure> writeSwitches(const QString& path,
     return writeLines(path, lines);
 }
 
-PaneSettings readPaneSettings(const QString& path) {
-    const QStringList lines = readLines(path, 2);
-    PaneSettings pane;
-    if (!lines.isEmpty())
-        pane.shown = truthValue(lines[0]);
-    bool ok = false;
-    const int share = lines.size() > 1 ? trimBlanks(lines[1]).toInt(&ok) : 0;
-    if (ok)
-        pane.editorShare = std::clamp(share, smallestEditorShare, largestEditorShare);
-    return pane;
+ExtraSwitches readExtraSwitches(const QString& path) {
+    const QStringList lines = readLines(path, 3);
+    ExtraSwitches switches;
+    switches.spellCheck = truthValue(lines.value(0)).value_or(switches.spellCheck);
+    switches.colourPrint = truthValue(lines.value(1)).value_or(switches.colourPrint);
+    switches.previewBeside = truthValue(lines.value(2)).value_or(switches.previewBeside);
+    return switches;
 }
 
-std::optional<Failure> writePaneSettings(const QString& path, bool shown, int editorShare) {
-    return writeLines(path, {truthText(shown), QString::number(editorShare)});
+std::optional<Failure> writeExtraSwitches(const QString& path, const ExtraSwitches& switches) {
+    return writeLines(path, {truthText(switches.spellCheck), truthText(switches.colourPrint),
+                             truthText(switches.previewBeside)});
+}
+
+std::optional<int> readEditorShare(const QString& path) {
+    const QStringList lines = readLines(path, 1);
+    bool ok = false;
+    const int share = trimBlanks(lines.value(0)).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return std::clamp(share, smallestEditorShare, largestEditorShare);
+}
+
+std::optional<Failure> writeEditorShare(const QString& path, int share) {
+    return writeLines(path, {QString::number(share)});
 }
 
 EditorFontLines readEditorFontLines(const QString& path) {

@@ -3,6 +3,10 @@
 #include "editor/command_context.h"
 #include "platform/host.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 class PrinterDevice;
 
 // Printing the document through the `Drucken` dialog, and the printer setup, whose
@@ -22,7 +26,13 @@ public:
     void chooseSetup();
 
 private:
-    void printCopies(const QString& text);
+    // The syntax colours of the text printed and the number of its first line.
+    struct Colouring {
+        std::vector<std::pair<qsizetype, quint32>> runs;
+        qsizetype firstNumber = 1;
+    };
+    // Without colouring the lines are printed plain, without numbers.
+    void printCopies(const QString& text, const std::optional<Colouring>& colouring);
 
     CommandContext c_;
     PrinterDevice& printer_;

@@ -93,12 +93,18 @@ void ReferenceCommands::showTopic(const QString& topic, QWidget& parent, QWidget
         return;
     Befehl window({*page}, &parent);
     connect(&window, &Befehl::printRequested, this,
-            [this, &window, &page] { printPage(*page, window); });
+            [this, &window] { printPage(window.page(), window); });
+    connect(&window, &Befehl::topicRequested, this, [this, &window](const QString& linked) {
+        if (const auto linkedPage = book().page(linked)) {
+            c_.global.Hilfe_Thema = linked;
+            window.showPage(*linkedPage);
+        }
+    });
     runCentredDialog(c_.host, window, focusAfter);
 }
 
 void ReferenceCommands::printPage(const ReferencePage& page, Befehl& window) {
-    Drucken dialog({false, [this] { printing_.chooseSetup(); }}, &window);
+    Drucken dialog({false, [this] { printing_.chooseSetup(); }, std::nullopt}, &window);
     if (!runCentredDialog(c_.host, dialog, *window.Bef_OK))
         return;
     c_.global.Kopien = dialog.result().copies;

@@ -1,13 +1,16 @@
 #include "app/status_panels.h"
 #include "app/tool_bar.h"
 #include "editor/editor_control.h"
+#include "file_helpers.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +41,34 @@ TEST_F(MainWindowTest, StatusBarShowsFolderSizeModeAndUndo) {
     EXPECT_EQ(panels.text(QStringLiteral("Byte")), QStringLiteral("0 Byte "));
     EXPECT_EQ(panels.text(QStringLiteral("Einfuegen")), QStringLiteral("Einfügen"));
     EXPECT_EQ(panels.text(QStringLiteral("Zurueck")), QStringLiteral("Strg+Z = Rückgängig"));
+}
+
+// The last panel shows the form the document is saved in; a click switches it as the
+// entry "UTF-&8 Zeichensatz verwenden" does, and a screen reader reads it.
+TEST_F(MainWindowTest, TheCharsetPanelShowsAndSwitchesTheFormOfSaving) {
+    writeBytes(homePath(QStringLiteral("Editor.ini")),
+               "False\r\nFalse\r\nFalse\r\nTrue\r\nTrue\r\nTrue\r\n");
+    startWindow();
+    QLabel* panel = window->statusPanels().panel(QStringLiteral("Zeichensatz"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->text(), QStringLiteral("UTF-8"));
+    const QList<QLabel*> panels = window->statusBar()->findChildren<QLabel*>();
+    EXPECT_EQ(panels.indexOf(panel), panels.size() - 1);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Zeichensatz"));
+    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("UTF-8"));
+
+    QAction* utf8 = window->menuAction(QStringLiteral("Men_UTF8"));
+    QTest::mouseClick(panel, Qt::LeftButton);
+    EXPECT_FALSE(utf8->isChecked());
+    EXPECT_EQ(panel->text(), QStringLiteral("Windows-1252"));
+    EXPECT_EQ(readBytes(homePath(QStringLiteral("Editor.ini"))),
+              QByteArray("False\r\nFalse\r\nFalse\r\nTrue\r\nTrue\r\nFalse\r\n"));
+    utf8->trigger();
+    EXPECT_EQ(panel->text(), QStringLiteral("UTF-8"));
+    QTest::mouseClick(panel, Qt::RightButton);
+    EXPECT_TRUE(utf8->isChecked());
 }
 
 TEST_F(MainWindowTest, ToolbarsCarryEveryButtonWithPictureAndAccessibleName) {

@@ -18,14 +18,15 @@ QStringList captionsOf(const QMenu* menu) {
 
 } // namespace
 
-TEST_F(MenuBarTest, FourteenMenusInOrder) {
+// The fourteen menus, with "E&xtras" before "&Hilfe".
+TEST_F(MenuBarTest, MenusInOrder) {
     startWindow();
     QStringList captions;
     for (const QAction* action : window->menuBar()->actions())
         captions << action->text();
     EXPECT_EQ(captions, (QStringList{"&Datei", "&Bearb.", "&Seite", "&Element", "&Format",
                                      "L&isten", "&Link", "Sch&rift", "So&nderz.", "Fr&ame",
-                                     "For&mular", "&Optionen", "Bro&wser", "&Hilfe"}));
+                                     "For&mular", "&Optionen", "Bro&wser", "E&xtras", "&Hilfe"}));
 }
 
 TEST_F(MenuBarTest, HelpMenuHasSixEntries) {
@@ -130,5 +131,5 @@ TEST_F(MenuBarTest, AnAccessibilityClientReadsEveryEntry) {
     EXPECT_EQ(menu->child(4)->role(), QAccessible::Separator);
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->menuBar());
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->childCount(), 14);
+    EXPECT_EQ(bar->childCount(), 15);
 }

@@ -101,6 +101,15 @@ void FakePrinterDevice::printLine(const QString& line) {
     log << QStringLiteral("line:") + line;
 }
 
+void FakePrinterDevice::printNumberedLine(const QString& number, const QString& line,
+                                          const std::vector<ColourRun>& runs) {
+    log << QStringLiteral("numbered:%1:%2").arg(number, line);
+    QStringList colours;
+    for (const ColourRun& run : runs)
+        colours << QStringLiteral("%1#%2").arg(run.length).arg(run.colour, 6, 16, QLatin1Char('0'));
+    log << QStringLiteral("colours:") + colours.join(u' ');
+}
+
 void FakePrinterDevice::newPage() {
     log << QStringLiteral("newPage");
 }

@@ -82,6 +82,9 @@ public:
     bool fontInstalled(const QString& name) const override { return installedFonts.contains(name); }
     void setLeftOffsetMm(double millimetres) override;
     void printLine(const QString& line) override;
+    // Logged as "numbered:number:line", then "colours:" and the runs as length#rrggbb.
+    void printNumberedLine(const QString& number, const QString& line,
+                           const std::vector<ColourRun>& runs) override;
     void newPage() override;
     std::optional<Failure> end() override;
     bool available() const override { return printerAvailable; }

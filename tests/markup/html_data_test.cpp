@@ -35,6 +35,8 @@ TEST(HtmlDataTest, ObsoleteFeaturesNameTheirReplacement) {
     EXPECT_TRUE(data.obsoleteAttribute(u"td", u"align").has_value());
     EXPECT_TRUE(data.obsoleteAttribute(u"Body", u"BGCOLOR").has_value());
     EXPECT_FALSE(data.obsoleteAttribute(u"img", u"alt"));
+    EXPECT_TRUE(data.obsoleteAttribute(u"a", u"coords").has_value());
+    EXPECT_FALSE(data.obsoleteAttribute(u"area", u"coords"));
     EXPECT_FALSE(data.obsoleteAttribute(u"td", {}));
 }
 

@@ -28,21 +28,26 @@ const QString updateEntry = QStringLiteral("Men_Voransicht_aktualisieren");
 
 TEST(PaneSettings, OddLinesKeepTheDefaultsAndSharesStayUsable) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Voransicht.ini"));
+    const QString extras = dir.filePath(QStringLiteral("Extras.ini"));
+    const QString splitter = dir.filePath(QStringLiteral("Teiler.ini"));
     const struct {
-        const char* bytes;
-        std::optional<bool> shown;
+        const char* extras;
+        bool beside;
+        const char* splitter;
         std::optional<int> share;
     } cases[] = {
-        {"True\r\n300\r\n", true, 300}, {"False\r\n 400 \r\n", false, 400},
-        {"true\r\nviel\r\n", {}, {}},   {"True\r\n2000\r\n", true, 950},
-        {"True\r\n-5\r\n", true, 50},   {"", {}, {}},
+        {"True\r\nFalse\r\nTrue\r\n", true, "300\r\n", 300},
+        {"True\r\nFalse\r\n", false, " 400 \r\n", 400},
+        {"True\r\nFalse\r\ntrue\r\n", false, "viel\r\n", {}},
+        {"False\r\nTrue\r\n True \r\n", true, "2000\r\n", 950},
+        {"", false, "-5\r\n", 50},
+        {"", false, "", {}},
     };
     for (const auto& c : cases) {
-        writeBytes(path, c.bytes);
-        const settings::PaneSettings read = settings::readPaneSettings(path);
-        EXPECT_EQ(read.shown, c.shown) << c.bytes;
-        EXPECT_EQ(read.editorShare, c.share) << c.bytes;
+        writeBytes(extras, c.extras);
+        writeBytes(splitter, c.splitter);
+        EXPECT_EQ(settings::readExtraSwitches(extras).previewBeside, c.beside) << c.extras;
+        EXPECT_EQ(settings::readEditorShare(splitter), c.share) << c.splitter;
     }
 }
 
@@ -84,14 +89,12 @@ TEST_F(PreviewPaneTest, TheSwitchAndTheSplitterAreRemembered) {
     startWindow();
     turnOn();
     EXPECT_TRUE(window->menuAction(updateEntry)->isEnabled());
-    EXPECT_EQ(readBytes(homePath("Voransicht.ini")), QByteArray("True\r\n500\r\n"));
+    EXPECT_EQ(readBytes(homePath("Extras.ini")), QByteArray("True\r\nFalse\r\nTrue\r\n"));
     QSplitter& splitter = window->editorSplitter();
     const int total = splitter.sizes()[0] + splitter.sizes()[1];
     splitter.setSizes({total * 3 / 10, total - total * 3 / 10});
     window->close();
-    const settings::PaneSettings stored = settings::readPaneSettings(homePath("Voransicht.ini"));
-    EXPECT_EQ(stored.shown, std::optional<bool>(true));
-    EXPECT_NEAR(stored.editorShare.value_or(0), 300, 5);
+    EXPECT_NEAR(settings::readEditorShare(homePath("Teiler.ini")).value_or(0), 300, 5);
     window.reset();
     livePreview = nullptr;
     startWindow();
@@ -102,7 +105,7 @@ TEST_F(PreviewPaneTest, TheSwitchAndTheSplitterAreRemembered) {
     window->menuAction(paneEntry)->trigger();
     EXPECT_FALSE(livePreview->widget()->isVisible());
     EXPECT_FALSE(window->menuAction(updateEntry)->isEnabled());
-    EXPECT_TRUE(readBytes(homePath("Voransicht.ini")).startsWith("False\r\n"));
+    EXPECT_EQ(readBytes(homePath("Extras.ini")), QByteArray("True\r\nFalse\r\nFalse\r\n"));
 }
 
 TEST_F(PreviewPaneTest, ChangesAreShownAfterAPauseFromMemoryWithPositionMarks) {

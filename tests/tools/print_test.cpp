@@ -1,15 +1,20 @@
 #include "dialogs/drucken.h"
+#include "document/document_files.h"
 #include "editor/editor_control.h"
+#include "file_helpers.h"
 #include "platform/qt_printer_device.h"
 #include "tools/print_commands.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -208,7 +213,7 @@ TEST(QtPrinterDevice, WithoutAnyPrinterBeginFailsInsteadOfCrashing) {
 
 TEST_F(PrintTest, TheDialogHandsBackCopiesAndRange) {
     int setups = 0;
-    Drucken dialog({true, [&setups] { ++setups; }});
+    Drucken dialog({true, [&setups] { ++setups; }, std::nullopt});
     EXPECT_TRUE(dialog.Opt_markiert->isChecked());
     dialog.TXT_Kopien->setText(QStringLiteral("0"));
     dialog.Bef_Einrichten->click();
@@ -216,10 +221,128 @@ TEST_F(PrintTest, TheDialogHandsBackCopiesAndRange) {
     EXPECT_EQ(setups, 1);
     EXPECT_EQ(dialog.result().copies, 1);
     EXPECT_TRUE(dialog.result().selectionOnly);
-    Drucken whole({false, [] {}});
+    Drucken whole({false, [] {}, std::nullopt});
     EXPECT_FALSE(whole.Opt_markiert->isEnabled());
     whole.TXT_Kopien->setText(QStringLiteral("12"));
     whole.Bef_Drucken->click();
     EXPECT_EQ(whole.result().copies, 12);
     EXPECT_FALSE(whole.result().selectionOnly);
+}
+
+TEST_F(PrintTest, ColouredPrintingIsOffAtFirstAndRemembered) {
+    writeBytes(workPath(QStringLiteral("seite.htm")), "<p>\r\nzwei\r\n");
+    window->documentFiles().Datei_laden(workPath(QStringLiteral("seite.htm")),
+                                        QStringLiteral("seite.htm"));
+    print(QStringLiteral("1"), "Bef_Drucken", [](QDialog& dialog) {
+        auto* colour = dialog.findChild<QCheckBox*>(QStringLiteral("Kontr_Farbig"));
+        ASSERT_NE(colour, nullptr);
+        EXPECT_EQ(colour->text(), QStringLiteral("Farbig mit Zeilennummern"));
+        EXPECT_EQ(colour->accessibleName(), QStringLiteral("Farbig mit Zeilennummern"));
+        EXPECT_FALSE(colour->isChecked());
+        colour->setChecked(true);
+    });
+    EXPECT_EQ(readBytes(homePath(QStringLiteral("Extras.ini"))),
+              QByteArray("True\r\nTrue\r\nFalse\r\n"));
+    // The header stays: the font, the offset and the empty first line; then numbered lines.
+    ASSERT_EQ(printer.log.size(), 9);
+    EXPECT_EQ(printer.log.mid(0, 4),
+              (QStringList{"begin::0", "font:Courier New:9", "left:2", "line:"}));
+    EXPECT_EQ(printer.log[4], QStringLiteral("numbered:1  :<p>"));
+    EXPECT_EQ(printer.log[6], QStringLiteral("numbered:2  :zwei"));
+    const QStringList tagColours = printer.log[5].mid(8).split(u' ');
+    ASSERT_FALSE(tagColours.isEmpty());
+    EXPECT_EQ(tagColours[0].section(u'#', 0, 0).toInt(), 3);
+    EXPECT_NE(tagColours[0].section(u'#', 1), QStringLiteral("000000"));
+
+    printer.log.clear();
+    window.reset();
+    startWindow();
+    window->editor().setWholeText(QStringLiteral("eins\r\nzwei\r\ndrei"));
+    window->editor().setSelStart(6);
+    window->editor().setSelLength(10);
+    print(QStringLiteral("1"), "Bef_Drucken", [](QDialog& dialog) {
+        EXPECT_TRUE(dialog.findChild<QCheckBox*>(QStringLiteral("Kontr_Farbig"))->isChecked());
+    });
+    // A selection keeps the document's line numbers.
+    EXPECT_TRUE(printer.log.contains(QStringLiteral("numbered:2  :zwei")));
+    EXPECT_TRUE(printer.log.contains(QStringLiteral("numbered:3  :drei")));
+}
+
+TEST_F(PrintTest, AColouredPdfPrintShowsLineNumbersAndColours) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftotext.isEmpty() || pdftoppm.isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    QtPrinterDevice pdfPrinter;
+    window.reset();
+    Platform platform{host,
+                      launcher,
+                      pdfPrinter,
+                      clock,
+                      [](QWidget* parent) { return std::make_unique<FakePreviewBrowser>(parent); },
+                      [](QWidget* parent) { return std::make_unique<FakeLivePreview>(parent); }};
+    window = std::make_unique<Tessilor>(platform);
+    window->startUp(QString());
+    window->show();
+    const auto printTo = [&](const QString& pdf, bool colour) {
+        host.printSetupAnswers.push_back(PrinterSetup{QString(), pdf, false});
+        window->menuAction(QStringLiteral("Men_Drucker_einrichten"))->trigger();
+        print(QStringLiteral("1"), "Bef_Drucken", [colour](QDialog& dialog) {
+            dialog.findChild<QCheckBox*>(QStringLiteral("Kontr_Farbig"))->setChecked(colour);
+        });
+    };
+    QString text = QStringLiteral("<html>\r\n<body class=\"seite\">\r\n");
+    for (int i = 0; i < 10; ++i)
+        text += QStringLiteral("<p>Absatz</p>\r\n");
+    text += QStringLiteral("</body>\r\n</html>\r\n");
+    writeBytes(workPath(QStringLiteral("seite.htm")), text.toLatin1());
+    window->documentFiles().Datei_laden(workPath(QStringLiteral("seite.htm")),
+                                        QStringLiteral("seite.htm"));
+    printTo(workPath(QStringLiteral("farbig.pdf")), true);
+    printTo(workPath(QStringLiteral("schwarz.pdf")), false);
+    window.reset();
+
+    const auto run = [](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString printed =
+        run(pdftotext, {QStringLiteral("-layout"), workPath(QStringLiteral("farbig.pdf")),
+                        QStringLiteral("-")});
+    const auto numbered = [&printed](const char* line) {
+        return printed.contains(
+            QRegularExpression(QStringLiteral("^ *") + QLatin1String(line) + QStringLiteral("$"),
+                               QRegularExpression::MultilineOption));
+    };
+    EXPECT_TRUE(numbered(" 1 +<html>")) << qPrintable(printed);
+    EXPECT_TRUE(numbered("2 +<body class=\"seite\">"));
+    EXPECT_TRUE(numbered("14 +</html>"));
+    const QString plain =
+        run(pdftotext, {QStringLiteral("-layout"), workPath(QStringLiteral("schwarz.pdf")),
+                        QStringLiteral("-")});
+    EXPECT_FALSE(plain.contains(QStringLiteral("1 ")));
+    EXPECT_TRUE(plain.contains(QStringLiteral("<html>")));
+
+    // Pixels far from grey only where the print is coloured.
+    const auto colouredPixels = [&](const QString& pdf) {
+        const QString prefix = workPath(QFileInfo(pdf).baseName());
+        run(pdftoppm, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), pdf, prefix});
+        const QImage page(prefix + QStringLiteral(".png"));
+        EXPECT_FALSE(page.isNull());
+        int coloured = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                const int spread = std::max({c.red(), c.green(), c.blue()}) -
+                                   std::min({c.red(), c.green(), c.blue()});
+                coloured += spread > 60 ? 1 : 0;
+            }
+        }
+        return coloured;
+    };
+    EXPECT_GT(colouredPixels(workPath(QStringLiteral("farbig.pdf"))), 50);
+    EXPECT_EQ(colouredPixels(workPath(QStringLiteral("schwarz.pdf"))), 0);
 }

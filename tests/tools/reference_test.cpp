@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
@@ -118,7 +119,7 @@ TEST_F(ReferenceTest, TheListShowsTheTopicsSortedAndOpensPageAfterPage) {
     onPage();
     window->menuAction(QStringLiteral("Men_Befehle"))->trigger();
 
-    EXPECT_EQ(shownTopics.size(), 101);
+    EXPECT_EQ(shownTopics.size(), 126);
     EXPECT_EQ(shownTopics.first(), QStringLiteral("ABBR"));
     EXPECT_EQ(shownTopics.indexOf("Anker setzen"), shownTopics.indexOf("ADDRESS") + 1);
     ASSERT_EQ(host.messages.size(), 1u);
@@ -130,6 +131,146 @@ TEST_F(ReferenceTest, TheListShowsTheTopicsSortedAndOpensPageAfterPage) {
     EXPECT_EQ(syntaxes.first(), QStringLiteral("<UL TYPE=DISC|CIRCLE|SQUARE>...</UL>\n"));
     EXPECT_EQ(window->global().Hilfe_Thema, QStringLiteral("IMG"));
     EXPECT_EQ(window->focusWidget(), &window->editor());
+}
+
+namespace {
+
+QStringList visibleTopics(const Hilfe& list) {
+    QStringList shown;
+    for (int row = 0; row < list.Liste1->count(); ++row) {
+        if (!list.Liste1->item(row)->isHidden())
+            shown << list.Liste1->item(row)->text();
+    }
+    return shown;
+}
+
+QString selectedTopic(const Hilfe& list) {
+    const auto selected = list.Liste1->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+} // namespace
+
+// Typing into "Suchen:" narrows the list to the topics that contain the text and
+// selects the best match, which Enter opens; without a match Enter finds nothing.
+TEST_F(ReferenceTest, TheSearchFieldNarrowsTheListAndEnterOpensTheMatch) {
+    onList([&](Hilfe& list) {
+        showActive(list);
+        EXPECT_TRUE(list.TXT_Suchen->hasFocus());
+        EXPECT_EQ(list.TXT_Suchen->accessibleName(), QStringLiteral("Suchen:"));
+        const struct {
+            const char* typed;
+            QStringList shown;
+            const char* selected;
+        } cases[] = {
+            {"text", {"TEXT", "TEXTAREA"}, "TEXT"},
+            {"AREA", {"MAP/AREA", "TEXTAREA"}, "MAP/AREA"},
+            {"paragr", {"P (Paragr.)"}, "P (Paragr.)"},
+            {"  xta", {"TEXTAREA"}, "TEXTAREA"},
+            {"search", {"EMAIL/TEL/URL/SEARCH", "SEARCH"}, "SEARCH"},
+            {"einf",
+             {"Bild einfügen", "Link einfügen", "Script einfügen", "Style einfügen"},
+             "Bild einfügen"},
+            {"xyz", {}, ""},
+        };
+        for (const auto& c : cases) {
+            list.TXT_Suchen->clear();
+            QTest::keyClicks(list.TXT_Suchen, QString::fromUtf8(c.typed));
+            EXPECT_EQ(visibleTopics(list), c.shown) << c.typed;
+            EXPECT_EQ(selectedTopic(list), QString::fromUtf8(c.selected)) << c.typed;
+        }
+        list.TXT_Suchen->clear();
+        EXPECT_EQ(visibleTopics(list).size(), 126);
+        QTest::keyClicks(list.TXT_Suchen, QStringLiteral("vide"));
+        QTest::keyClick(list.TXT_Suchen, Qt::Key_Return);
+        EXPECT_TRUE(list.isVisible());
+        QTest::keyClicks(list.TXT_Suchen, QStringLiteral("xyz"));
+        list.TXT_Suchen->setFocus();
+        QTest::keyClick(list.TXT_Suchen, Qt::Key_Return);
+    });
+    onPage();
+    window->menuAction(QStringLiteral("Men_Befehle"))->trigger();
+    EXPECT_EQ(pages, QStringList{QStringLiteral("VIDEO")});
+    EXPECT_EQ(window->global().Hilfe_Thema, QStringLiteral("VIDEO"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, QStringLiteral("Kein Eintrag selektiert."));
+}
+
+TEST_F(ReferenceTest, TheListKeepsFourColumnsAndScrollsToTheRest) {
+    onList([&](Hilfe& list) {
+        showActive(list);
+        const QSize cell = list.Liste1->gridSize();
+        EXPECT_EQ(list.Liste1->viewport()->width() / cell.width(), 4);
+        QScrollBar* scroll = list.Liste1->horizontalScrollBar();
+        EXPECT_GT(scroll->maximum(), 0);
+        QListWidgetItem* last = list.Liste1->item(list.Liste1->count() - 1);
+        EXPECT_EQ(last->text(), QStringLiteral("WBR"));
+        list.Liste1->scrollToItem(last);
+        EXPECT_TRUE(list.Liste1->viewport()->rect().contains(list.Liste1->visualItemRect(last)));
+    });
+    window->menuAction(QStringLiteral("Men_Befehle"))->trigger();
+}
+
+// "Siehe auch" links open their page in the same window, which then prints that page.
+TEST_F(ReferenceTest, ARelatedTopicOpensInTheSameWindow) {
+    onList([](Hilfe& list) {
+        list.Liste1->setCurrentItem(itemOf(list, QStringLiteral("UL")));
+        list.Bef_OK->click();
+    });
+    QStringList captions;
+    onPage([&](Befehl& page) {
+        showActive(page);
+        EXPECT_TRUE(page.Bez_Einordnung->isVisible());
+        EXPECT_EQ(page.Bez_Einordnung->text(),
+                  QStringLiteral("Kategorie: Fließinhalt\nInhalt:    <LI> und "
+                                 "Script-unterstützende Elemente\nEnd-Tag:   Pflicht"));
+        EXPECT_TRUE(page.Bez_Siehe_auch->text().startsWith(QLatin1String("Siehe auch: <a ")));
+        EXPECT_TRUE(page.Bez_Siehe_auch->text().contains(QLatin1String(">OL</a>")));
+        page.Bez_Siehe_auch->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page.Bez_Siehe_auch, Qt::Key_Tab);
+        EXPECT_TRUE(page.Bez_Siehe_auch->hasFocus());
+        QTest::keyClick(page.Bez_Siehe_auch, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page.isVisible());
+        captions << page.windowTitle();
+        EXPECT_EQ(page.Bez_Syntax->text(),
+                  QStringLiteral("<OL TYPE=1|A|a|I|i START=n REVERSED>...</OL>\n"));
+        emit page.Bez_Siehe_auch->linkActivated(QStringLiteral("P%20(Paragr.)"));
+        QCoreApplication::processEvents();
+        captions << page.windowTitle();
+        emit page.Bez_Siehe_auch->linkActivated(QStringLiteral("Sonderzeichen"));
+        QCoreApplication::processEvents();
+        captions << page.windowTitle();
+        EXPECT_FALSE(page.Bez_Einordnung->isVisible());
+        page.Bef_Drucken->click();
+    });
+    host.dialogScripts.push_back([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("Bef_Drucken"))->click();
+        return dialog.result() == QDialog::Accepted;
+    });
+    window->menuAction(QStringLiteral("Men_Befehle"))->trigger();
+    EXPECT_EQ(captions, (QStringList{"OL - Ordered List", "P - Paragraph", "Sonderzeichen"}));
+    EXPECT_EQ(window->global().Hilfe_Thema, QStringLiteral("Sonderzeichen"));
+    EXPECT_EQ(host.shownDialogs, (std::vector<QString>{"Hilfe", "Befehl", "Drucken"}));
+    EXPECT_TRUE(printer.log.contains(QStringLiteral("line:Sonderzeichen")));
+    EXPECT_FALSE(printer.log.contains(QStringLiteral("line:UL - Unordered List")));
+}
+
+TEST_F(ReferenceTest, ALongAttributeListScrollsInsideThePageWindow) {
+    onList([](Hilfe& list) {
+        list.Liste1->setCurrentItem(itemOf(list, QStringLiteral("HTML-Elemente")));
+        list.Bef_OK->click();
+    });
+    onPage([](Befehl& page) {
+        showActive(page);
+        auto* area =
+            qobject_cast<QAbstractScrollArea*>(page.Bez_Attrib->parentWidget()->parentWidget());
+        ASSERT_NE(area, nullptr);
+        EXPECT_LT(area->viewport()->height(), page.Bez_Attrib->height());
+        EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+        EXPECT_LT(page.height(), 1000);
+    });
+    window->menuAction(QStringLiteral("Men_Befehle"))->trigger();
 }
 
 TEST_F(ReferenceTest, ThePageWindowShowsTheBlocksAndClosesWithEnterAndEsc) {
@@ -239,6 +380,10 @@ TEST_F(ReferenceTest, F1OnATagOpensItsPageAndElsewhereTheList) {
         {"Nur Text ohne Tag", 5, "Hilfe", ""},
         {"<p>Text</p>", 5, "Hilfe", ""},
         {"<blink>", 3, "Hilfe", ""},
+        {"<video src=\"film.mp4\" controls>", 3, "Befehl", "VIDEO"},
+        {"<input type=\"email\">", 3, "Befehl", "INPUT TYPE=EMAIL|TEL|URL|SEARCH"},
+        {"<table><caption>", 10, "Befehl", "CAPTION - Table Caption"},
+        {"<link rel=\"preload\" href=\"a.css\" as=\"style\">", 3, "Befehl", "Stylesheet einfügen"},
     };
     for (const auto& c : cases) {
         pages.clear();
