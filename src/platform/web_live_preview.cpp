@@ -182,7 +182,11 @@ void WebLivePreview::makePage() {
                              recover();
                      });
     view_->setPage(page_);
-    delete old;
+    // The old page may be the one whose signal runs this: it goes when the signal is done.
+    if (old) {
+        QObject::disconnect(old, nullptr, view_, nullptr);
+        old->deleteLater();
+    }
 }
 
 QWidget* WebLivePreview::widget() {
