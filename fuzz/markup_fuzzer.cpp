@@ -1,6 +1,7 @@
 // The markup builders on arbitrary text: every line of the input is a selection or a
 // field value for every direct element command, insertion form, attribute and style
-// builder, the default page and the text-field dialogs' builders, in both output forms.
+// builder, the default page and the text-field dialogs' builders, in both output forms;
+// the whole input as a document for the tag reader and the element rewrite.
 #include "codec/windows1252.h"
 #include "fuzz_check.h"
 #include "insert/element_commands.h"
@@ -10,9 +11,12 @@
 #include "insert/markup.h"
 #include "insert/text_markup.h"
 #include "insert/default_page.h"
+#include "markup/element_edit.h"
+#include "markup/tag_reader.h"
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -96,6 +100,68 @@ void checkDialogBuilders(const QStringList& lines, const QString& selection) {
     }
 }
 
+void checkTag(const QString& text, const markup::Tag& tag) {
+    FUZZ_CHECK(0 <= tag.start && tag.start < tag.end && tag.end <= text.size());
+    for (const markup::TagAttribute& a : tag.attributes) {
+        FUZZ_CHECK(tag.start < a.start && a.start <= a.valueStart && a.valueStart <= a.valueEnd &&
+                   a.valueEnd <= a.end && a.end <= tag.end);
+        FUZZ_CHECK(a.value == text.mid(a.valueStart, a.valueEnd - a.valueStart));
+    }
+}
+
+// The reader at a few positions: what it reports lies in the text and around the
+// position; an element's end tag follows its start tag.
+void checkPlaces(const QString& text) {
+    const qsizetype step = std::max<qsizetype>(1, text.size() / 16);
+    for (qsizetype pos = 0; pos <= text.size(); pos += step) {
+        const markup::Place place = markup::placeAt(text, pos);
+        if (place.tag) {
+            checkTag(text, *place.tag);
+            FUZZ_CHECK(place.tag->start < pos && pos <= place.tag->end);
+        }
+        if (place.entityStart >= 0)
+            FUZZ_CHECK(place.entityStart < pos && pos <= place.entityEnd);
+        if (place.element) {
+            checkTag(text, place.element->start);
+            if (place.element->end)
+                FUZZ_CHECK(place.element->start.end <= place.element->end->start);
+        }
+    }
+}
+
+// Every start tag rewritten: the edit lies in the element, and the attribute set
+// reads back with its value.
+void checkRewrite(const QString& text, const QString& value) {
+    using markup::ElementChange;
+    int rewritten = 0;
+    for (qsizetype at = text.indexOf(u'<'); at >= 0 && rewritten < 8;
+         at = text.indexOf(u'<', at + 1)) {
+        const auto tag = markup::readTag(text, at);
+        if (!tag || tag->kind != markup::TagKind::Start || !tag->closed)
+            continue;
+        ++rewritten;
+        const QStringView source = QStringView(text).sliced(at);
+        const QList<ElementChange> changes = {
+            ElementChange::setAttribute(QStringLiteral("title"), value),
+            ElementChange::setDeclaration(QStringLiteral("color"), QStringLiteral("red")),
+            ElementChange::removeAttribute(QStringLiteral("class")),
+            ElementChange::removeDeclaration(QStringLiteral("width")),
+        };
+        const auto edit = markup::editElement(source, changes);
+        FUZZ_CHECK(edit.has_value());
+        FUZZ_CHECK(0 <= edit->start && edit->removed >= 0 &&
+                   edit->start + edit->removed <= source.size());
+        const QString result = markup::applyEdit(source, *edit);
+        const auto after = markup::readTag(result, 0);
+        FUZZ_CHECK(after && after->closed && after->kind == markup::TagKind::Start);
+        const markup::TagAttribute* title = after->attribute(u"title");
+        FUZZ_CHECK(title != nullptr);
+        if (!value.contains(u'"') && !value.contains(u'\''))
+            FUZZ_CHECK(title->value == value);
+        FUZZ_CHECK(!after->attribute(u"class"));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -111,6 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (const auto entity = entityFor(c))
             FUZZ_CHECK(entity->startsWith(u'&') && entity->endsWith(u';'));
     }
+    checkPlaces(text);
+    checkRewrite(text, lines.value(0));
     const QString author = lines.value(lines.size() / 2);
     if (!author.contains(u'\r') && !author.contains(u'\n'))
         checkDefaultPage(author);

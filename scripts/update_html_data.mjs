@@ -1,7 +1,9 @@
 // Writes resources/htmldata/elements.tsv from the npm packages html-tag-names,
-// html-element-attributes and html-void-elements (MIT), and copies their licences.
+// html-element-attributes and html-void-elements, and entities.tsv from character-entities and
+// character-entities-legacy (all MIT), and copies their licences.
 // Usage: (cd a scratch folder && npm install html-tag-names@2.1.0 html-element-attributes@3.5.0 \
-//        html-void-elements@3.0.0) && NODE_PATH=... node scripts/update_html_data.mjs SCRATCH
+//        html-void-elements@3.0.0 character-entities@2.0.2 character-entities-legacy@3.0.0) \
+//        && node scripts/update_html_data.mjs SCRATCH
 import {copyFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
@@ -11,6 +13,8 @@ const load = (name) => import(pathToFileURL(join(scratch, 'node_modules', name, 
 const {htmlTagNames} = await load('html-tag-names');
 const {htmlElementAttributes} = await load('html-element-attributes');
 const {htmlVoidElements} = await load('html-void-elements');
+const {characterEntities} = await load('character-entities');
+const {characterEntitiesLegacy} = await load('character-entities-legacy');
 
 const out = join(import.meta.dirname, '..', 'resources', 'htmldata');
 const names = [...new Set([...htmlTagNames, ...Object.keys(htmlElementAttributes)])].sort();
@@ -19,5 +23,9 @@ const lines = names.map((name) => {
     return [name, kind, (htmlElementAttributes[name] ?? []).join(' ')].join('\t');
 });
 writeFileSync(join(out, 'elements.tsv'), lines.join('\n') + '\n');
-for (const name of ['html-tag-names', 'html-element-attributes', 'html-void-elements'])
+const entities = Object.keys(characterEntities).sort().map(
+    (name) => (characterEntitiesLegacy.includes(name) ? `${name}\tlegacy` : name));
+writeFileSync(join(out, 'entities.tsv'), entities.join('\n') + '\n');
+for (const name of ['html-tag-names', 'html-element-attributes', 'html-void-elements',
+                    'character-entities', 'character-entities-legacy'])
     copyFileSync(join(scratch, 'node_modules', name, 'license'), join(out, `LICENSE-${name}`));

@@ -10,7 +10,14 @@ namespace {
 
 // The entries, top to bottom; an empty name is a separator line.
 constexpr const char* entryNames[] = {
-    "Men_Ausschneiden", "Men_Kopieren", "Men_Einfuegen", "Men_Loeschen", "", "Men_Alles_markieren",
+    "Men_Ausschneiden",
+    "Men_Kopieren",
+    "Men_Einfuegen",
+    "Men_Loeschen",
+    "",
+    "Men_Alles_markieren",
+    "",
+    "Men_Element_bearbeiten",
 };
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "preview/preview_pane.h"
 #include "preview/preview_tab.h"
 #include "settings/settings_files.h"
+#include "tools/check_panel.h"
 #include "tools/default_page_commands.h"
 #include "tools/launchers.h"
 #include "tools/print_commands.h"
@@ -139,6 +140,9 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
     referenceCommands_ =
         std::make_unique<ReferenceCommands>(context, platform_.printer, *printCommands_);
     defaultPageCommands_ = std::make_unique<DefaultPageCommands>(context);
+    checkPanel_ = new CheckPanel(context, *this, [this](const QString& element) {
+        referenceCommands_->showElementPage(element, *checkPanel_);
+    });
     spellChecking_ = std::make_unique<SpellChecking>(context);
     registerCommands();
     connectMenuHooks();
@@ -202,6 +206,10 @@ void Tessilor::registerCommands() {
     printCommands_->registerCommands();
     referenceCommands_->registerCommands();
     defaultPageCommands_->registerCommands();
+    checkPanel_->registerCommands();
+    // The meta character set is checked against the form of saving.
+    connect(menus_->action(switchName(Switch::Men_UTF8)), &QAction::toggled, checkPanel_,
+            &CheckPanel::checkAfterPause);
     spellChecking_->registerCommands();
     commands_->add(QStringLiteral("Men_Voransicht"),
                    [this] { SSTab->setCurrentIndex(previewInFront() ? 0 : 1); });
@@ -514,6 +522,7 @@ bool Tessilor::confirmClosing(const QString& questionTitle) {
     deletePreviewFiles();
     Verzeichnis_speichern();
     Fenster_speichern();
+    checkPanel_->saveHeight();
     previewPane_->saveSplitter();
     return true;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class CheckPanel;
 class CommandRegistry;
 class DocumentFiles;
 class EditCommands;
@@ -50,6 +51,7 @@ public:
     PreviewPane& previewPane() { return *previewPane_; }
     QSplitter& editorSplitter() { return *splitter_; }
     PrintCommands& printCommands() { return *printCommands_; }
+    CheckPanel& checkPanel() { return *checkPanel_; }
     SpellChecking& spellChecking() { return *spellChecking_; }
     EditorControl& editor() { return *Text1; }
     QAction* menuAction(const QString& name) const;
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<PrintCommands> printCommands_;
     std::unique_ptr<ReferenceCommands> referenceCommands_;
     std::unique_ptr<DefaultPageCommands> defaultPageCommands_;
+    CheckPanel* checkPanel_ = nullptr;
     std::unique_ptr<SpellChecking> spellChecking_;
     std::unique_ptr<EditorKeys> editorKeys_;
     bool closeConfirmed_ = false;

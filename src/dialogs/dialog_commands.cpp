@@ -5,7 +5,7 @@
 void registerDialogCommands(const CommandContext& c) {
     const std::span<const DialogCommand> groups[] = {
         textDialogs(),  pageDialogs(), linkDialogs(),      tableDialogs(),
-        frameDialogs(), formDialogs(), characterDialogs(), helpDialogs(),
+        frameDialogs(), formDialogs(), characterDialogs(), helpDialogs(), elementDialogs(),
     };
     for (const auto& group : groups) {
         for (const DialogCommand& command : group)

@@ -11,6 +11,7 @@ std::span<const DialogCommand> pageDialogs();
 std::span<const DialogCommand> helpDialogs();
 std::span<const DialogCommand> linkDialogs();
 std::span<const DialogCommand> formDialogs();
+std::span<const DialogCommand> elementDialogs();
 
 // Registers the commands of every group's table.
 void registerDialogCommands(const CommandContext& c);

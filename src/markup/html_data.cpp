@@ -34,12 +34,14 @@ const HtmlData& HtmlData::shipped() {
     static const HtmlData data = [] {
         registerHtmlDataResources();
         return parse(readResource(QStringLiteral(":/htmldata/elements.tsv")),
-                     readResource(QStringLiteral(":/htmldata/obsolete.tsv")));
+                     readResource(QStringLiteral(":/htmldata/obsolete.tsv")),
+                     readResource(QStringLiteral(":/htmldata/entities.tsv")));
     }();
     return data;
 }
 
-HtmlData HtmlData::parse(const QString& elementsTsv, const QString& obsoleteTsv) {
+HtmlData HtmlData::parse(const QString& elementsTsv, const QString& obsoleteTsv,
+                         const QString& entitiesTsv) {
     HtmlData data;
     for (const QString& row : tableRows(elementsTsv)) {
         const QStringList fields = row.split(u'\t');
@@ -58,6 +60,10 @@ HtmlData HtmlData::parse(const QString& elementsTsv, const QString& obsoleteTsv)
         const QStringList fields = row.split(u'\t');
         if (fields.size() == 3)
             data.obsolete_.insert(obsoleteKey(fields[0], fields[1]), fields[2]);
+    }
+    for (const QString& row : tableRows(entitiesTsv)) {
+        const QStringList fields = row.split(u'\t');
+        data.entities_.insert(fields[0], fields.size() > 1 && fields[1] == QLatin1String("legacy"));
     }
     return data;
 }
@@ -110,4 +116,12 @@ std::optional<QString> HtmlData::obsoleteAttribute(QStringView element,
                                                    QStringView attribute) const {
     const auto found = obsolete_.constFind(obsoleteKey(element, attribute));
     return found == obsolete_.cend() ? std::nullopt : std::optional<QString>(*found);
+}
+
+bool HtmlData::isCharacterReference(QStringView name) const {
+    return entities_.contains(name.toString());
+}
+
+bool HtmlData::isLegacyCharacterReference(QStringView name) const {
+    return entities_.value(name.toString(), false);
 }

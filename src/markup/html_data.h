@@ -12,8 +12,9 @@ class HtmlData {
 public:
     // The data set shipped with the program, loaded once.
     static const HtmlData& shipped();
-    // Reads the two tables of resources/htmldata.
-    static HtmlData parse(const QString& elementsTsv, const QString& obsoleteTsv);
+    // Reads the tables of resources/htmldata.
+    static HtmlData parse(const QString& elementsTsv, const QString& obsoleteTsv,
+                          const QString& entitiesTsv = QString());
 
     QStringList elements() const;
     bool isKnownElement(QStringView element) const;
@@ -28,6 +29,11 @@ public:
     std::optional<QString> obsoleteElement(QStringView element) const;
     std::optional<QString> obsoleteAttribute(QStringView element, QStringView attribute) const;
 
+    // Named character references, without "&" and ";", letter case as written.
+    bool isCharacterReference(QStringView name) const;
+    // Those that browsers also read without the closing ";".
+    bool isLegacyCharacterReference(QStringView name) const;
+
 private:
     struct Element {
         bool isVoid = false;
@@ -36,4 +42,5 @@ private:
     QHash<QString, Element> elements_;
     QSet<QString> globals_;
     QHash<QString, QString> obsolete_; // "element" or "element attribute" -> replacement
+    QHash<QString, bool> entities_;    // name -> legacy
 };

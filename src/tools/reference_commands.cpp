@@ -6,6 +6,7 @@
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"
+#include "markup/tag_reader.h"
 #include "platform/host.h"
 #include "platform/printer_device.h"
 #include "reference/reference_print.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr double pageLeftOffsetMm = 15;
-// How far from the caret a tag is looked for; F1 copies no more of the document.
-constexpr qsizetype tagReach = 4096;
 
 bool isPlainF1(const QEvent* event) {
     const auto* key = static_cast<const QKeyEvent*>(event);
@@ -51,10 +50,9 @@ std::optional<QString> ReferenceCommands::topicAtCaret() {
     if (c_.editor.hasSelection())
         return std::nullopt;
     const qsizetype caret = c_.editor.selStart();
-    const qsizetype from = std::max<qsizetype>(0, caret - tagReach);
-    const QString around =
-        c_.editor.textBetween(from, std::min(caret + tagReach, c_.editor.textLength()));
-    const QStringList keys = tagKeysAt(around, caret - from);
+    const markup::TextWindow window = markup::windowAround(caret, c_.editor.textLength());
+    const QString around = c_.editor.textBetween(window.start, window.end);
+    const QStringList keys = tagKeysAt(around, caret - window.start);
     if (keys.isEmpty())
         return std::nullopt;
     return book().topicForKeys(keys);
@@ -72,6 +70,12 @@ bool ReferenceCommands::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void ReferenceCommands::showElementPage(const QString& element, QWidget& focusAfter) {
+    const QString tag = QLatin1Char('<') + element + QLatin1Char('>');
+    if (const auto topic = book().topicForKeys(tagKeysAt(tag, 1)))
+        showTopic(*topic, c_.window, focusAfter);
 }
 
 void ReferenceCommands::Men_Befehle() {

@@ -30,6 +30,8 @@ public:
     // other F1 reaches the menu entry.
     void attach();
     void Men_Befehle();
+    // Shows the page of an element, if the reference has one; the focus goes to focusAfter.
+    void showElementPage(const QString& element, QWidget& focusAfter);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -93,17 +93,18 @@ TEST_F(EditCommandsTest, TheEditorsContextMenuOffersTheEditEntries) {
     editor.setWholeText(QStringLiteral("eins zwei"));
     QMenu* menu = openContextMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(entries(menu),
-              (QStringList{"&Ausschneiden (aus)", "&Kopieren (aus)", "&Einfügen (aus)",
-                           "&Löschen (aus)", "-", "Alles &markieren"}));
+    EXPECT_EQ(entries(menu), (QStringList{"&Ausschneiden (aus)", "&Kopieren (aus)",
+                                          "&Einfügen (aus)", "&Löschen (aus)", "-",
+                                          "Alles &markieren", "-", "Element &bearbeiten..."}));
     menu->close();
 
     editor.setSelStart(5);
     editor.setSelLength(4);
     menu = openContextMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(entries(menu), (QStringList{"&Ausschneiden", "&Kopieren", "&Einfügen (aus)",
-                                          "&Löschen", "-", "Alles &markieren"}));
+    EXPECT_EQ(entries(menu),
+              (QStringList{"&Ausschneiden", "&Kopieren", "&Einfügen (aus)", "&Löschen", "-",
+                           "Alles &markieren", "-", "Element &bearbeiten..."}));
     menu->actions().at(0)->trigger();
     menu->close();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("zwei"));

@@ -52,8 +52,14 @@ TEST_F(MainWindowTest, TheCharsetPanelShowsAndSwitchesTheFormOfSaving) {
     QLabel* panel = window->statusPanels().panel(QStringLiteral("Zeichensatz"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->text(), QStringLiteral("UTF-8"));
-    const QList<QLabel*> panels = window->statusBar()->findChildren<QLabel*>();
-    EXPECT_EQ(panels.indexOf(panel), panels.size() - 1);
+    // It stands last, at the right of every other panel shown.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (const QLabel* other : window->statusBar()->findChildren<QLabel*>()) {
+        if (other != panel && other->isVisible()) {
+            EXPECT_LT(other->x(), panel->x()) << other->objectName().toStdString();
+        }
+    }
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(panel);
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Zeichensatz"));

@@ -50,4 +50,16 @@ TEST(HtmlDataTest, ParseSkipsCommentsAndShortRows) {
     EXPECT_FALSE(data.obsoleteElement(u"short"));
 }
 
+TEST(HtmlDataTest, CharacterReferencesKnowWhichMayLackTheSemicolon) {
+    const HtmlData& data = HtmlData::shipped();
+    for (const char16_t* name : {u"amp", u"copy", u"euro", u"hellip", u"NotEqualTilde", u"auml"})
+        EXPECT_TRUE(data.isCharacterReference(name)) << QString::fromUtf16(name).toStdString();
+    EXPECT_FALSE(data.isCharacterReference(u"foo"));
+    EXPECT_FALSE(data.isCharacterReference(u"AMP;"));
+    EXPECT_TRUE(data.isLegacyCharacterReference(u"copy"));
+    EXPECT_TRUE(data.isLegacyCharacterReference(u"auml"));
+    EXPECT_FALSE(data.isLegacyCharacterReference(u"euro"));
+    EXPECT_FALSE(data.isLegacyCharacterReference(u"foo"));
+}
+
 } // namespace

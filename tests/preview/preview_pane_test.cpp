@@ -180,14 +180,14 @@ TEST_F(PreviewPaneTest, TheCaretIsFollowedAndAChosenElementTakesTheCaret) {
     EXPECT_EQ(window->editor().selStart(), window->editor().textLength());
 }
 
-TEST_F(PreviewPaneTest, F6MovesTheFocusIntoThePaneAndBack) {
+TEST_F(PreviewPaneTest, ShiftF6MovesTheFocusIntoThePaneAndBack) {
     startWindow();
     turnOn();
     livePreview->widget()->setFocusPolicy(Qt::StrongFocus);
     window->editor().setFocus();
-    QTest::keyClick(&window->editor(), Qt::Key_F6);
+    QTest::keyClick(&window->editor(), Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), livePreview->widget());
-    QTest::keyClick(livePreview->widget(), Qt::Key_F6);
+    QTest::keyClick(livePreview->widget(), Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), &window->editor());
 }
 
@@ -406,7 +406,7 @@ TEST_F(LivePreviewTest, AScreenReaderReachesThePane) {
         inWindow = inWindow || up->object() == window.get();
     EXPECT_TRUE(inWindow);
     window->editor().setFocus();
-    QTest::keyClick(&window->editor(), Qt::Key_F6);
+    QTest::keyClick(&window->editor(), Qt::Key_F6, Qt::ShiftModifier);
     QWidget* focused = QApplication::focusWidget();
     EXPECT_TRUE(focused == view().widget() || view().widget()->isAncestorOf(focused));
 }

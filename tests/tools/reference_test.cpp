@@ -2,6 +2,7 @@
 #include "dialogs/befehl.h"
 #include "dialogs/hilfe.h"
 #include "editor/editor_control.h"
+#include "markup/tag_reader.h"
 #include "platform/qt_printer_device.h"
 #include "tools/reference_commands.h"
 #include "window_fixture.h"
@@ -382,8 +383,17 @@ TEST_F(ReferenceTest, F1OnATagOpensItsPageAndElsewhereTheList) {
         {"<blink>", 3, "Hilfe", ""},
         {"<video src=\"film.mp4\" controls>", 3, "Befehl", "VIDEO"},
         {"<input type=\"email\">", 3, "Befehl", "INPUT TYPE=EMAIL|TEL|URL|SEARCH"},
+        {"<input type=\"tel\" name=\"t\">", 3, "Befehl", "INPUT TYPE=EMAIL|TEL|URL|SEARCH"},
+        {"<input type=\"url\">", 3, "Befehl", "INPUT TYPE=EMAIL|TEL|URL|SEARCH"},
+        {"<input type=\"search\">", 3, "Befehl", "INPUT TYPE=EMAIL|TEL|URL|SEARCH"},
         {"<table><caption>", 10, "Befehl", "CAPTION - Table Caption"},
         {"<link rel=\"preload\" href=\"a.css\" as=\"style\">", 3, "Befehl", "Stylesheet einfügen"},
+        {"<input value=\"a>b\" type=\"checkbox\">", 25, "Befehl", "INPUT TYPE=CHECKBOX"},
+        {"<table border=\"1\">", 18, "Befehl", "Tabelle"},
+        {"<!-- <table border=\"1\"> -->", 10, "Befehl", "Kommentar"},
+        {"<script>if (a<b && c>d) x();</script>", 15, "Hilfe", ""},
+        {"<style>p > a { color: red }</style>", 12, "Hilfe", ""},
+        {"Preis &amp; Leistung", 8, "Befehl", "Sonderzeichen"},
     };
     for (const auto& c : cases) {
         pages.clear();
@@ -414,6 +424,27 @@ TEST_F(ReferenceTest, F1OnATagOpensItsPageAndElsewhereTheList) {
     QTest::keyClick(&window->editor(), Qt::Key_F1);
     EXPECT_EQ(pages, QStringList{QStringLiteral("Tabelle")});
     host.dialogScripts.clear();
+    // A comment is seen from its start within the reach before the caret or from its
+    // end within the reach after it; one reaching past both is not seen.
+    const QString tag = QStringLiteral("<table border=\"1\">");
+    const QString far = QString(markup::lookBehind, u'x');
+    const struct {
+        QString text;
+        const char* page;
+    } comments[] = {
+        {QStringLiteral("<!--") + far + tag + QStringLiteral("-->"), "Kommentar"},
+        {QStringLiteral("<!--") + tag + far + QStringLiteral("-->"), "Kommentar"},
+        {QStringLiteral("<!--") + far + tag + far + QStringLiteral("-->"), "Tabelle"},
+    };
+    for (const auto& c : comments) {
+        pages.clear();
+        window->editor().setWholeText(c.text);
+        window->editor().setSelStart(c.text.indexOf(tag) + 3);
+        onPage();
+        QTest::keyClick(&window->editor(), Qt::Key_F1);
+        EXPECT_EQ(pages, QStringList{QString::fromUtf8(c.page)});
+        host.dialogScripts.clear();
+    }
     window->editor().setWholeText(QStringLiteral("<table border=\"1\">"));
     window->editor().setSelStart(3);
     host.shownDialogs.clear();

@@ -109,9 +109,9 @@ TEST_F(SpellCheckingTest, TheContextMenuOffersSuggestionsAndReplacesTheWholeRefe
     ASSERT_GE(captions.size(), 4);
     EXPECT_EQ(captions[0], QStringLiteral("Welt"));
     EXPECT_LE(captions.indexOf(QStringLiteral("Zum Wörterbuch hinzufügen")), 5);
-    EXPECT_EQ(captions.mid(captions.size() - 6),
+    EXPECT_EQ(captions.mid(captions.size() - 8),
               (QStringList{"&Ausschneiden", "&Kopieren", "&Einfügen", "&Löschen", "-",
-                           "Alles &markieren"}));
+                           "Alles &markieren", "-", "Element &bearbeiten..."}));
     menu->actions().constFirst()->trigger();
     EXPECT_EQ(editor().wholeText(), QStringLiteral("<p>Hallo Welt und Gr&uuml;&szlig;ee</p>"));
 
@@ -122,7 +122,7 @@ TEST_F(SpellCheckingTest, TheContextMenuOffersSuggestionsAndReplacesTheWholeRefe
     EXPECT_EQ(underlined(), QStringList{"und"});
 
     // Away from an underlined word the menu holds the edit entries alone.
-    EXPECT_EQ(captionsOf(*contextMenuOn(QStringLiteral("Hallo"))).size(), 6);
+    EXPECT_EQ(captionsOf(*contextMenuOn(QStringLiteral("Hallo"))).size(), 8);
 }
 
 TEST_F(SpellCheckingTest, AddedWordsGoToTheUserListAndAreKnownFromThenOn) {
