@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
     QtPlatform seams;
     TableUserHost host;
     Platform platform = seams.platform();
-    Platform scripted{host, platform.launcher, platform.printer, platform.clock,
-                      platform.makePreviewBrowser};
+    Platform scripted{host,           platform.launcher,           platform.printer,
+                      platform.clock, platform.makePreviewBrowser, platform.makeLivePreview};
     for (const char* counts : {"100", "1000"}) {
         Tessilor window(scripted);
         host.setParent(&window);

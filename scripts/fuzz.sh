@@ -19,7 +19,7 @@ cmake --build "$build_dir" --target fuzzers --parallel "$(nproc)"
 mkdir -p "$build_dir/findings"
 # The settings target writes a file per input: in memory that is thirty times faster.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
-targets=(codec settings markup check)
+targets=(codec settings markup check picture command_line marks)
 pids=()
 for target in "${targets[@]}"; do
     mkdir -p "$build_dir/corpus/$target"

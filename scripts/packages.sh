@@ -5,6 +5,6 @@ packages=(cmake ninja-build g++ pkg-config
     fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev
     xdg-utils xvfb xauth xdotool imagemagick poppler-utils at-spi2-core
     librsvg2-bin desktop-file-utils appstream dpkg-dev file libgumbo-dev python3
-    libhunspell-dev hunspell-de-de)
+    libhunspell-dev hunspell-de-de zlib1g-dev)
 # What the fuzz targets need beyond that: clang and its libFuzzer runtime.
 fuzz_packages=(clang libclang-rt-14-dev)

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "platform/command_line.h"
+#include "platform/file_names.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
@@ -11,13 +12,10 @@
 int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << decodeFileName(argv[i]);
     const CommandLine commandLine = parseCommandLine(arguments);
-    if (commandLine.exitCode) {
-        std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
-        std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
-        return *commandLine.exitCode;
-    }
+    if (commandLine.exitCode)
+        return finishCommandLine(commandLine, stdout, stderr);
 
     // Chromium's sandbox cannot run as root.
     if (geteuid() == 0)

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 inline void writeBytes(const QString& path, const QByteArray& bytes) {
@@ -19,14 +21,15 @@ inline QByteArray readBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A small tmpfs mounted over a folder while the object lives. Mounting needs root;
-// where it is refused, mounted() is false and the test skips.
+// A small tmpfs (64 KiB unless told) mounted over a folder while the object lives. Mounting needs
+// root; where it is refused, mounted() is false and the test skips.
 class SmallDisk {
 public:
-    explicit SmallDisk(const QString& folder) : folder_(folder.toLocal8Bit()) {
+    explicit SmallDisk(const QString& folder, const QByteArray& size = "64k")
+        : folder_(folder.toLocal8Bit()) {
         QDir().mkpath(folder);
-        mounted_ =
-            geteuid() == 0 && mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=64k") == 0;
+        mounted_ = geteuid() == 0 && mount("tmpfs", folder_.constData(), "tmpfs", 0,
+                                           ("size=" + size).constData()) == 0;
     }
     ~SmallDisk() {
         if (mounted_)
@@ -49,6 +52,16 @@ public:
         while (::write(fd, "v", 1) > 0) {
         }
         ::close(fd);
+    }
+
+    // Takes every free block but the given number of bytes (whole pages).
+    void leaveFree(qint64 bytes, const QString& fillerName = QStringLiteral("voll")) {
+        fill(fillerName);
+        const QByteArray path = folder_ + '/' + fillerName.toLocal8Bit();
+        struct stat filled {};
+        if (::stat(path.constData(), &filled) == 0)
+            static_cast<void>(
+                ::truncate(path.constData(), std::max<qint64>(0, filled.st_size - bytes)));
     }
 
 private:

@@ -13,11 +13,21 @@ void WindowFixture::SetUp() {
 }
 
 void WindowFixture::startWindow(const QString& commandLine) {
-    Platform platform{host, launcher, printer, clock, [this](QWidget* parent) {
+    const auto fakeLivePreview = [this](QWidget* parent) -> std::unique_ptr<LivePreview> {
+        auto made = std::make_unique<FakeLivePreview>(parent);
+        livePreview = made.get();
+        return made;
+    };
+    Platform platform{host,
+                      launcher,
+                      printer,
+                      clock,
+                      [this](QWidget* parent) {
                           auto made = std::make_unique<FakePreviewBrowser>(parent);
                           browser = made.get();
                           return made;
-                      }};
+                      },
+                      makeLivePreview ? makeLivePreview : fakeLivePreview};
     window = std::make_unique<Tessilor>(platform);
     window->startUp(commandLine);
     window->show();

@@ -26,5 +26,8 @@ protected:
     FakePrinterDevice printer;
     FixedClock clock;
     FakePreviewBrowser* browser = nullptr;
+    // The pane's view: a FakeLivePreview (livePreview) unless a test sets another.
+    std::function<std::unique_ptr<LivePreview>(QWidget*)> makeLivePreview;
+    FakeLivePreview* livePreview = nullptr;
     std::unique_ptr<Tessilor> window;
 };

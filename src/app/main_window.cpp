@@ -21,6 +21,7 @@
 #include "platform/host.h"
 #include "platform/program_folder.h"
 #include "platform/user_name.h"
+#include "preview/preview_pane.h"
 #include "preview/preview_tab.h"
 #include "settings/settings_files.h"
 #include "tools/check_panel.h"
@@ -44,6 +45,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -128,6 +130,7 @@ Tessilor::Tessilor(const Platform& platform, QWidget* parent)
     optionCommands_ = std::make_unique<OptionCommands>(context);
     previewTab_ =
         std::make_unique<PreviewTab>(context, *previewPage_, platform_.makePreviewBrowser);
+    previewPane_ = std::make_unique<PreviewPane>(context, *splitter_, platform_.makeLivePreview);
     launchers_ =
         std::make_unique<Launchers>(context, [this](const QString& title, const QString& question) {
             return documentFiles_->saveChangesFirst(title, question);
@@ -171,7 +174,13 @@ void Tessilor::buildTabs() {
     SSTab->setAccessibleName(QStringLiteral("Register"));
     SSTab->setFocusPolicy(Qt::NoFocus);
     Text1 = new EditorControl;
-    editorPage_ = tabPage(Text1, dpi());
+    // The editor, and beside it the preview pane when that is switched on.
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->setObjectName(QStringLiteral("Teiler"));
+    splitter_->setAccessibleName(QStringLiteral("Teiler"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(Text1);
+    editorPage_ = tabPage(splitter_, dpi());
     previewPage_ = tabPage(nullptr, dpi());
     SSTab->addTab(editorPage_, QIcon(QStringLiteral(":/icons/tab_editor.svg")), editorTabCaption);
     SSTab->addTab(previewPage_, QIcon(QStringLiteral(":/icons/tab_voransicht.svg")),
@@ -191,6 +200,7 @@ void Tessilor::registerCommands() {
     editCommands_->registerCommands();
     documentFiles_->registerCommands();
     optionCommands_->registerCommands();
+    previewPane_->registerCommands();
     launchers_->registerCommands();
     searchCommands_->registerCommands();
     printCommands_->registerCommands();
@@ -234,6 +244,8 @@ void Tessilor::connectMenuHooks() {
         refresh();
     });
     commands_->setAfterRun(refresh);
+    commands_->setOutOfMemory(
+        [this] { showStandardError(platform_.host, failureWithCode(FailureCode::OutOfMemory)); });
     // The font sizes' captions follow the output form.
     connect(menus_->menu(QStringLiteral("Menu_Schrift")), &QMenu::aboutToShow, this, [this] {
         const bool css = isChecked(Switch::Men_CSS);
@@ -302,11 +314,16 @@ void Tessilor::showEditorTab() {
 }
 
 bool Tessilor::isChecked(Switch entry) const {
-    return menus_->action(switchName(entry))->isChecked();
+    return isEntryChecked(switchName(entry));
 }
 
 void Tessilor::setChecked(Switch entry, bool checked) {
-    menus_->action(switchName(entry))->setChecked(checked);
+    setEntryChecked(switchName(entry), checked);
+}
+
+void Tessilor::enableMenuEntry(const QString& menuEntry, bool enabled) {
+    if (QAction* action = menus_->action(menuEntry))
+        action->setEnabled(enabled);
 }
 
 bool Tessilor::isEntryChecked(const QString& menuEntry) const {
@@ -342,6 +359,7 @@ void Tessilor::startUp(const QString& commandLine) {
     optionCommands_->readEditorSwitches();
     optionCommands_->readEditorFont();
     spellChecking_->readSetting();
+    previewPane_->readSettings();
     if (!trimBlanks(commandLine).isEmpty())
         documentFiles_->Datei_laden_Befehlszeile(trimBlanks(commandLine), startFolder);
 }
@@ -507,6 +525,7 @@ bool Tessilor::confirmClosing(const QString& questionTitle) {
     Verzeichnis_speichern();
     Fenster_speichern();
     checkPanel_->saveHeight();
+    previewPane_->saveSplitter();
     return true;
 }
 

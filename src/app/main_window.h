@@ -24,7 +24,9 @@ class ReferenceCommands;
 class SearchCommands;
 class SpellChecking;
 class OptionCommands;
+class PreviewPane;
 class PreviewTab;
+class QSplitter;
 class QTimer;
 class MenuBar;
 class QTabWidget;
@@ -46,6 +48,8 @@ public:
     Global& global() { return global_; }
     DocumentFiles& documentFiles() { return *documentFiles_; }
     PreviewTab& previewTab() { return *previewTab_; }
+    PreviewPane& previewPane() { return *previewPane_; }
+    QSplitter& editorSplitter() { return *splitter_; }
     PrintCommands& printCommands() { return *printCommands_; }
     CheckPanel& checkPanel() { return *checkPanel_; }
     SpellChecking& spellChecking() { return *spellChecking_; }
@@ -68,6 +72,7 @@ public:
     void showEditorTab() override;
     bool isChecked(Switch entry) const override;
     void setChecked(Switch entry, bool checked) override;
+    void enableMenuEntry(const QString& menuEntry, bool enabled) override;
     void showMenuEntry(const QString& menuEntry, bool visible, const QString& caption) override;
     bool isEntryChecked(const QString& menuEntry) const override;
     void setEntryChecked(const QString& menuEntry, bool checked) override;
@@ -111,6 +116,7 @@ private:
     std::unique_ptr<CommandRegistry> commands_;
     EditorControl* Text1 = nullptr;
     QTabWidget* SSTab = nullptr;
+    QSplitter* splitter_ = nullptr;
     QWidget* editorPage_ = nullptr;
     QWidget* previewPage_ = nullptr;
     ToolBar* Toolbar1 = nullptr;
@@ -121,6 +127,7 @@ private:
     std::unique_ptr<DocumentFiles> documentFiles_;
     std::unique_ptr<OptionCommands> optionCommands_;
     std::unique_ptr<PreviewTab> previewTab_;
+    std::unique_ptr<PreviewPane> previewPane_;
     std::unique_ptr<Launchers> launchers_;
     std::unique_ptr<SearchCommands> searchCommands_;
     std::unique_ptr<PrintCommands> printCommands_;

@@ -47,13 +47,14 @@ void insertDroppedFile(const CommandContext& c, const QString& path) {
         if (QString::fromLatin1(rule.suffixes).split(u' ').contains(suffix))
             open = rule.open;
     }
-    Pfad_uebernehmen(c.host, c.global, c.window, path, QDir::currentPath());
+    const QString workingFolder = QDir::currentPath();
+    Pfad_uebernehmen(c.host, c.global, c.window, path, workingFolder);
     if (c.global.Pfadtext.isEmpty()) {
         c.editor.setFocus();
         return;
     }
-    const bool lowerCase = c.frame.isChecked(Switch::Men_Kleinbuchstaben);
-    open(c, BrowsedFile{lowerCase ? c.global.Pfadtext.toLower() : c.global.Pfadtext, path});
+    open(c,
+         takenOver(c.global, path, workingFolder, c.frame.isChecked(Switch::Men_Kleinbuchstaben)));
 }
 
 EditorFileDrop::EditorFileDrop(const CommandContext& context)

@@ -7,13 +7,13 @@
 #include "dialogs/dialog_form.h"
 #include "dialogs/headline.h"
 #include "dialogs/linked_file_browse.h"
-#include "dialogs/picture_size.h"
 #include "editor/editor_control.h"
 #include "editor/window_frame.h"
 #include "insert/markup.h"
 #include "markup/element_edit.h"
 #include "markup/tag_reader.h"
 #include "platform/host.h"
+#include "platform/picture_size.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -251,7 +251,7 @@ void editBild(const CommandContext& c, const FoundElement& found) {
     input.browse = linkedFileBrowser(c, LinkedFileKind::Grafik);
     input.measurePicture = [&host = c.host](const QString& path) {
         BusyPointer busy(host);
-        return pictureSize(path);
+        return pictureSizeWithin(path);
     };
     Bild dialog(input, &c.window);
     const auto spread = [&](const SpreadField& field) {

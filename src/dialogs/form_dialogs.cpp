@@ -12,7 +12,6 @@
 #include "dialogs/number1.h"
 #include "dialogs/optgroup1.h"
 #include "dialogs/option1.h"
-#include "dialogs/picture_size.h"
 #include "dialogs/select1.h"
 #include "dialogs/submit1.h"
 #include "dialogs/submit_reset.h"
@@ -22,6 +21,7 @@
 #include "editor/window_frame.h"
 #include "insert/editor_insertion.h"
 #include "platform/host.h"
+#include "platform/picture_size.h"
 
 // The menu "Formular": each entry opens its dialog and inserts what it builds.
 
@@ -117,7 +117,7 @@ void openImage(const CommandContext& c) {
     input.browse = linkedFileBrowser(c, LinkedFileKind::Grafik);
     input.measurePicture = [&host = c.host](const QString& path) {
         BusyPointer busy(host);
-        return pictureSize(path);
+        return pictureSizeWithin(path);
     };
     insertFrom<Submit1>(c, input,
                         [css](const ImageButtonFields& r) { return imageButtonMarkup(r, css); });

@@ -4,11 +4,11 @@
 #include "dialogs/dialog_commands.h"
 #include "dialogs/dropped_files.h"
 #include "dialogs/mailto.h"
-#include "dialogs/picture_size.h"
 #include "editor/editor_control.h"
 #include "editor/window_frame.h"
 #include "insert/editor_insertion.h"
 #include "platform/host.h"
+#include "platform/picture_size.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void openBildFor(const CommandContext& c, const std::optional<BrowsedFile>& drop
     input.browse = linkedFileBrowser(c, LinkedFileKind::Grafik);
     input.measurePicture = [&host = c.host](const QString& path) {
         BusyPointer busy(host);
-        return pictureSize(path);
+        return pictureSizeWithin(path);
     };
     if (const auto fields = showDialog<Bild>(c, input))
         applyInsertion(c.editor, bildMarkup(*fields, c.frame.isChecked(Switch::Men_CSS)));

@@ -61,13 +61,35 @@ CopyChoice askCopyChoice(Host& host, QWidget& mainWindow, bool relativeOffered) 
     return dialog.result().choice;
 }
 
-// Whether a file named like the copy may be replaced: asked when one exists.
-std::optional<Failure> mayReplace(Host& host, const QString& target, bool& replace) {
+// Where a copy named like the picked file is written: that name in the working folder, or
+// where a link of that name ends, dangling or not, when that lies in the working folder.
+std::optional<Failure> copyTarget(const QString& workingFolder, const QString& named,
+                                  QString& target) {
+    // As many links in a row as the system follows.
+    constexpr int linksFollowed = 40;
+    target = named;
+    if (!QFileInfo(target).isSymLink())
+        return std::nullopt;
+    for (int i = 0; i < linksFollowed && QFileInfo(target).isSymLink(); ++i)
+        target = QFileInfo(target).symLinkTarget();
+    const QString folder = QFileInfo(target).absoluteDir().canonicalPath();
+    const QString working = QDir(workingFolder).canonicalPath();
+    const bool inWorkingFolder =
+        !folder.isEmpty() && (folder == working || folder.startsWith(working + QLatin1Char('/')));
+    if (QFileInfo(target).isSymLink() || !inWorkingFolder)
+        return failureWithCode(FailureCode::PermissionDenied);
+    return std::nullopt;
+}
+
+// Whether the file at the copy's name may be replaced: asked when one exists there or a
+// link of that name points anywhere.
+std::optional<Failure> mayReplace(Host& host, const QString& named, const QString& target,
+                                  bool& replace) {
     const QFileInfo existing(target);
     replace = true;
-    if (!existing.exists())
+    if (!existing.exists() && !QFileInfo(named).isSymLink())
         return std::nullopt;
-    if (!existing.isFile() || !existing.isReadable())
+    if (existing.exists() && (!existing.isFile() || !existing.isReadable()))
         return failureWithCode(existing.isFile() ? FailureCode::PermissionDenied
                                                  : FailureCode::PathFileAccessError);
     const QString question = QStringLiteral("Eine Datei gleichen namens existiert bereits.") +
@@ -78,9 +100,12 @@ std::optional<Failure> mayReplace(Host& host, const QString& target, bool& repla
 }
 
 void copyIntoWorkingFolder(Host& host, const QString& path, const QString& workingFolder) {
-    const QString target = QDir(workingFolder).filePath(fileNameOf(path));
+    const QString named = QDir(workingFolder).filePath(fileNameOf(path));
+    QString target;
     bool replace = true;
-    std::optional<Failure> failure = mayReplace(host, target, replace);
+    std::optional<Failure> failure = copyTarget(workingFolder, named, target);
+    if (!failure)
+        failure = mayReplace(host, named, target, replace);
     if (!failure && replace) {
         BusyPointer busy(host);
         failure = copyFileReplacing(path, target);
@@ -121,7 +146,17 @@ std::optional<BrowsedFile> browseLinkedFile(Host& host, Global& global, QWidget&
     Pfad_uebernehmen(host, global, mainWindow, picked->path, workingFolder.folder());
     if (global.Pfadtext.isEmpty())
         return std::nullopt;
-    return BrowsedFile{lowerCase ? global.Pfadtext.toLower() : global.Pfadtext, picked->path};
+    return takenOver(global, picked->path, workingFolder.folder(), lowerCase);
+}
+
+BrowsedFile takenOver(const Global& global, const QString& path, const QString& workingFolder,
+                      bool lowerCase) {
+    // After the choice to copy the field names the file in the working folder, whether the
+    // copy was made, refused or failed.
+    const QString linked = global.Kopierwahl == copyChoiceText(CopyChoice::Kopieren)
+                               ? QDir(workingFolder).filePath(global.Pfadtext)
+                               : path;
+    return BrowsedFile{lowerCase ? global.Pfadtext.toLower() : global.Pfadtext, linked};
 }
 
 BrowseForFile linkedFileBrowser(const CommandContext& c, LinkedFileKind kind) {

@@ -22,8 +22,10 @@ enum class LinkedFileKind {
 
 // What a browse button puts into its field.
 struct BrowsedFile {
-    QString fieldText;  // lower-cased already when links are to be lower case
-    QString pickedPath; // the chosen file's full path, for a follow-up such as measuring
+    QString fieldText; // lower-cased already when links are to be lower case
+    // The full path of the file the field names, for a follow-up such as measuring: the
+    // chosen file, or after the choice to copy it the file of its name in the working folder.
+    QString pickedPath;
 };
 
 // A browse button's service, handed to a dialog in its Input. Runs the whole browse
@@ -50,3 +52,8 @@ std::optional<BrowsedFile> browseLinkedFile(Host& host, Global& global, QWidget&
 // when that is the choice. Empty `Pfadtext`: the field stays unchanged.
 void Pfad_uebernehmen(Host& host, Global& global, QWidget& mainWindow, const QString& path,
                       const QString& workingFolder);
+
+// What the field receives after `Pfad_uebernehmen` took over the file at path (a non-empty
+// `Pfadtext`), and the file it then names.
+BrowsedFile takenOver(const Global& global, const QString& path, const QString& workingFolder,
+                      bool lowerCase);

@@ -12,6 +12,7 @@
 #include "editor/window_texts.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "platform/file_names.h"
 #include "platform/host.h"
 
 #include <QDir>
@@ -279,13 +280,21 @@ void DocumentFiles::Datei_laden(const QString& path, const QString& fileName) {
 
 void DocumentFiles::Datei_laden_Befehlszeile(const QString& commandLine,
                                              const QString& startFolder) {
-    QString path = trimBlanks(commandLine);
-    if (path.endsWith(QLatin1Char('"')))
-        path.chop(1);
-    if (path.startsWith(QLatin1Char('"')))
-        path.remove(0, 1);
-    if (QFileInfo(path).isRelative())
-        path = QDir::cleanPath(QDir(startFolder).absoluteFilePath(path));
+    // The quotes around a name are removed, unless the name with them names a file.
+    const auto absolute = [&startFolder](const QString& name) {
+        return QFileInfo(name).isRelative()
+                   ? QDir::cleanPath(QDir(startFolder).absoluteFilePath(name))
+                   : name;
+    };
+    QString path = absolute(trimBlanks(commandLine));
+    if (!existsByName(path)) {
+        QString unquoted = trimBlanks(commandLine);
+        if (unquoted.endsWith(QLatin1Char('"')))
+            unquoted.chop(1);
+        if (unquoted.startsWith(QLatin1Char('"')))
+            unquoted.remove(0, 1);
+        path = absolute(unquoted);
+    }
     loadDocument(path, commandLineCaption, QLatin1Char(' ') + QDir::toNativeSeparators(path));
 }
 

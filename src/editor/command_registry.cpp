@@ -1,5 +1,7 @@
 #include "editor/command_registry.h"
 
+#include <new>
+
 void CommandRegistry::add(const QString& name, Handler handler) {
     Q_ASSERT_X(!handlers_.contains(name), "CommandRegistry::add",
                qPrintable(QStringLiteral("command registered twice: ") + name));
@@ -12,7 +14,12 @@ void CommandRegistry::run(const QString& name) const {
                qPrintable(QStringLiteral("no command named ") + name));
     if (it == handlers_.constEnd() || !*it)
         return;
-    (*it)();
+    try {
+        (*it)();
+    } catch (const std::bad_alloc&) {
+        if (outOfMemory_)
+            outOfMemory_();
+    }
     if (afterRun_)
         afterRun_();
 }

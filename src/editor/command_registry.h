@@ -27,12 +27,15 @@ public:
     }
     bool contains(const QString& name) const { return handlers_.contains(name); }
     // Runs the named command. A name without a handler is a programming error: the
-    // debug build stops on it, the release build does nothing.
+    // debug build stops on it, the release build does nothing. An allocation that fails
+    // inside the command ends the command, not the program: outOfMemory is called.
     void run(const QString& name) const;
     // Called after every command that ran.
     void setAfterRun(Handler afterRun) { afterRun_ = std::move(afterRun); }
+    void setOutOfMemory(Handler outOfMemory) { outOfMemory_ = std::move(outOfMemory); }
 
 private:
     QHash<QString, Handler> handlers_;
     Handler afterRun_;
+    Handler outOfMemory_;
 };

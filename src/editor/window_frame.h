@@ -20,6 +20,7 @@ public:
     // The check mark of a menu entry beyond the six switches.
     virtual bool isEntryChecked(const QString& menuEntry) const = 0;
     virtual void setEntryChecked(const QString& menuEntry, bool checked) = 0;
+    virtual void enableMenuEntry(const QString& menuEntry, bool enabled) = 0;
     // A short note in the status bar, gone after a while.
     virtual void showNote(const QString& text) = 0;
     // Shows or hides a menu entry; a non-empty caption replaces its text.

@@ -1,5 +1,7 @@
 #include "platform/command_line.h"
 
+#include "platform/file_names.h"
+
 namespace {
 
 enum class Option { Help, Version };
@@ -73,4 +75,19 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine line;
     line.document = document.join(QLatin1Char(' '));
     return line;
+}
+
+int finishCommandLine(const CommandLine& line, std::FILE* out, std::FILE* err) {
+    // Escaped bytes of an argument are written back as the bytes they were.
+    const auto written = [](const QString& text, std::FILE* stream) {
+        const QByteArray bytes = encodeFileName(text);
+        return std::fwrite(bytes.constData(), 1, bytes.size(), stream) == size_t(bytes.size()) &&
+               std::fflush(stream) == 0;
+    };
+    const bool outputWritten = written(line.output, out);
+    written(line.error, err);
+    if (outputWritten || line.exitCode.value_or(0) != 0)
+        return line.exitCode.value_or(0);
+    written(QStringLiteral("tessilor: Die Ausgabe konnte nicht geschrieben werden.\n"), err);
+    return 1;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 #include <optional>
 
 // What the program's arguments ask for. Without options the arguments name the
@@ -16,3 +17,7 @@ struct CommandLine {
 
 // The arguments without the program's own name.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// Writes the output and error of a command line that ends at once and gives the exit
+// code: its own, or 1 when the output could not be written (a closed or full stdout).
+int finishCommandLine(const CommandLine& line, std::FILE* out, std::FILE* err);

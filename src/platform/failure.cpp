@@ -30,6 +30,7 @@ struct CodeText {
 
 constexpr CodeText codeTexts[] = {
     {FailureCode::InvalidCall, "Ungültiger Prozeduraufruf oder ungültiges Argument"},
+    {FailureCode::OutOfMemory, "Nicht genügend Arbeitsspeicher"},
     {FailureCode::FileNotFound, "Datei nicht gefunden"},
     {FailureCode::PastEndOfFile, "Einlesen hinter Dateiende"},
     {FailureCode::DeviceUnavailable, "Gerät nicht verfügbar"},

@@ -1,5 +1,7 @@
 #include "platform/file_io.h"
 
+#include "platform/file_names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,21 +10,50 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
+
+Failure notARegularFile() {
+    return {FailureCode::PathFileAccessError,
+            QStringLiteral("Die Datei ist keine gewöhnliche Datei")};
+}
 
 // Only regular files are read: a FIFO would block the open, a device never ends.
 std::optional<Failure> unreadableKind(const QFileInfo& info) {
     if (info.isDir())
         return failureWithCode(FailureCode::PathFileAccessError);
     if (!info.isFile())
-        return Failure{FailureCode::PathFileAccessError,
-                       QStringLiteral("Die Datei ist keine gewöhnliche Datei")};
+        return notARegularFile();
     if (info.size() > largestReadableFile)
         return fileTooLarge();
     return std::nullopt;
 }
+
+} // namespace
+
+std::optional<Failure> openRegularFile(QFile& file, const QString& path) {
+    errno = 0;
+    const int fd =
+        ::open(encodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return failureFromErrno(errno);
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return notARegularFile();
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failureFromFile(file, errno);
+    }
+    return std::nullopt;
+}
+
+namespace {
 
 std::optional<Failure> openForReading(QFile& file, const QString& path) {
     const QFileInfo info(path);
@@ -30,13 +61,11 @@ std::optional<Failure> openForReading(QFile& file, const QString& path) {
         if (auto failure = unreadableKind(info))
             return failure;
     }
-    file.setFileName(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (auto failure = openRegularFile(file, path)) {
         if (!QFileInfo::exists(path))
             return failureWithCode(info.absoluteDir().exists() ? FailureCode::FileNotFound
                                                                : FailureCode::PathNotFound);
-        return failureFromFile(file, errno);
+        return failure;
     }
     return std::nullopt;
 }
@@ -69,6 +98,7 @@ std::optional<Failure> readFileWhole(const QString& path, QByteArray& bytes) {
 }
 
 std::optional<Failure> FileReader::open(const QString& path) {
+    path_ = path;
     return openForReading(file_, path);
 }
 
@@ -91,7 +121,7 @@ QByteArray FileReader::next() {
 }
 
 FileStamp FileReader::stamp() const {
-    return {file_.fileName(), size_, QFileInfo(file_.fileName()).lastModified(), hash_.value()};
+    return {path_, size_, QFileInfo(path_).lastModified(), hash_.value()};
 }
 
 // Chained over whole pieces of filePiece bytes and the shorter rest, however the bytes
@@ -124,9 +154,61 @@ std::optional<Failure> writeFileWhole(const QString& path, const QByteArray& byt
         path, [&] { return std::exchange(written, true) ? QByteArray() : bytes; }, stamp);
 }
 
+namespace {
+
+// Writes a file whose name Qt cannot reach (bytes that are not UTF-8) by the system
+// calls, as QSaveFile does: a temporary file beside it, renamed once written and flushed.
+std::optional<Failure> writeUnreachableName(const QString& path,
+                                            const std::function<QByteArray()>& nextPiece,
+                                            ContentHash& hash, qint64& size) {
+    const QByteArray target = encodeFileName(path);
+    const qsizetype slash = target.lastIndexOf('/');
+    QByteArray temporary = (slash < 0 ? QByteArray() : target.left(slash + 1)) + ".tessilor-XXXXXX";
+    errno = 0;
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return failureFromErrno(errno == ENOENT ? ENOTDIR : errno);
+    const auto abandoned = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return failureFromErrno(error);
+    };
+    struct stat replaced {};
+    if (stat(target.constData(), &replaced) == 0 && fchmod(fd, replaced.st_mode & 07777) != 0)
+        return abandoned(errno);
+    for (QByteArray piece = nextPiece(); !piece.isEmpty(); piece = nextPiece()) {
+        for (qsizetype done = 0; done < piece.size();) {
+            const ssize_t written = ::write(fd, piece.constData() + done, piece.size() - done);
+            if (written < 0 && errno != EINTR)
+                return abandoned(errno);
+            done += std::max<ssize_t>(written, 0);
+        }
+        hash.add(piece);
+        size += piece.size();
+    }
+    if (fsync(fd) != 0)
+        return abandoned(errno);
+    if (::close(fd) != 0 || ::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return failureFromErrno(error);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<Failure> writeFileInPieces(const QString& path,
                                          const std::function<QByteArray()>& nextPiece,
                                          FileStamp& stamp) {
+    if (!reachableByQt(path)) {
+        ContentHash hash;
+        qint64 size = 0;
+        if (auto failure = writeUnreachableName(path, nextPiece, hash, size))
+            return failure;
+        stamp = {path, size, QDateTime(), hash.value()};
+        return std::nullopt;
+    }
     QSaveFile file(path);
     // A writable file in a folder that allows no new files is written in place.
     file.setDirectWriteFallback(true);
@@ -203,39 +285,35 @@ QString existingCurrentFolder() {
 }
 
 std::optional<Failure> copyFileReplacing(const QString& source, const QString& target) {
-    QFile from(source);
-    errno = 0;
-    if (!from.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(source))
-            return failureWithCode(FailureCode::FileNotFound);
-        return failureFromFile(from, errno);
-    }
+    QFile from;
+    if (auto failure = openRegularFile(from, source))
+        return failure;
+    // QSaveFile gives the copy the permissions of the file it replaces.
     QSaveFile to(target);
     errno = 0;
-    if (!to.open(QIODevice::WriteOnly)) {
-        if (!QFileInfo(target).absoluteDir().exists())
-            return failureWithCode(FailureCode::PathNotFound);
-        return failureFromFile(to, errno);
-    }
-    constexpr qint64 chunkSize = 1 << 16;
-    QByteArray chunk(chunkSize, Qt::Uninitialized);
+    if (!to.open(QIODevice::WriteOnly))
+        return openForWritingFailure(target, to, errno);
+    const auto abandoned = [&to](const QFileDevice& failed) {
+        const Failure failure = failureFromFile(failed, errno);
+        to.cancelWriting();
+        return failure;
+    };
+    QByteArray chunk(filePiece, Qt::Uninitialized);
     for (;;) {
         errno = 0;
-        const qint64 read = from.read(chunk.data(), chunkSize);
-        if (read < 0) {
-            const Failure failure = failureFromFile(from, errno);
-            to.cancelWriting();
-            return failure;
-        }
+        const qint64 read = from.read(chunk.data(), chunk.size());
+        if (read < 0)
+            return abandoned(from);
         if (read == 0)
             break;
         errno = 0;
-        if (to.write(chunk.constData(), read) != read) {
-            const Failure failure = failureFromFile(to, errno);
-            to.cancelWriting();
-            return failure;
-        }
+        if (to.write(chunk.constData(), read) != read)
+            return abandoned(to);
     }
+    // As for documents: the commit does not notice a failed flush of the last piece.
+    errno = 0;
+    if (!to.flush())
+        return abandoned(to);
     errno = 0;
     if (!to.commit())
         return failureFromFile(to, errno);

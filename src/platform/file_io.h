@@ -19,6 +19,10 @@ Failure fileTooLarge();
 // largestReadableFile are refused before reading.
 std::optional<Failure> readFileWhole(const QString& path, QByteArray& bytes);
 
+// Opens a regular file for reading. The open never blocks (a FIFO put in place of the file
+// cannot hold it) and what the opened descriptor shows to be no regular file is refused.
+std::optional<Failure> openRegularFile(QFile& file, const QString& path);
+
 // Deletes the file if it exists; a failure is reported.
 std::optional<Failure> removeFileIfExists(const QString& path);
 
@@ -68,6 +72,7 @@ public:
 
 private:
     QFile file_;
+    QString path_; // a file opened by its descriptor has no name of its own
     qint64 size_ = 0;
     ContentHash hash_;
     std::optional<Failure> failure_;
@@ -81,7 +86,9 @@ bool changedSince(const FileStamp& stamp);
 // Empty when neither can be told.
 QString existingCurrentFolder();
 
-// Copies the file to the target path, replacing a file there. The copy is written under
-// a temporary name beside the target and renamed only when complete, so a failure
-// leaves neither a half-written file nor a temporary one.
+// Copies the regular file to the target path, replacing a file there and keeping that
+// file's permissions. Other kinds of source (a FIFO, a device) are refused before
+// anything is written. The copy is written under a temporary name beside the target and
+// renamed only when every write and the flush succeeded, so a failure leaves neither a
+// half-written file nor a temporary one.
 std::optional<Failure> copyFileReplacing(const QString& source, const QString& target);

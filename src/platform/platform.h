@@ -6,6 +6,7 @@
 class Clock;
 class Host;
 class Launcher;
+class LivePreview;
 class PreviewBrowser;
 class PrinterDevice;
 class QWidget;
@@ -17,4 +18,5 @@ struct Platform {
     PrinterDevice& printer;
     Clock& clock;
     std::function<std::unique_ptr<PreviewBrowser>(QWidget* parent)> makePreviewBrowser;
+    std::function<std::unique_ptr<LivePreview>(QWidget* parent)> makeLivePreview;
 };

@@ -1,5 +1,6 @@
 #include "platform/web_preview_module.h"
 
+#include "platform/live_preview.h"
 #include "platform/preview_browser.h"
 
 #include <QCoreApplication>
@@ -14,22 +15,43 @@ Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 namespace {
 
 constexpr const char* moduleName = "tessilor_web_preview";
-constexpr const char* factoryName = "tessilorCreatePreviewBrowser";
+
+QLabel* unavailableLabel(QWidget* parent, const QString& reason, const QString& name) {
+    auto* label =
+        new QLabel(QStringLiteral("Die Voransicht ist nicht verfügbar.\n") + reason, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFocusPolicy(Qt::StrongFocus);
+    return label;
+}
 
 // Stands in for the browser when the module cannot be loaded.
 class UnavailablePreview : public PreviewBrowser {
 public:
     UnavailablePreview(QWidget* parent, const QString& reason)
-        : label_(new QLabel(QStringLiteral("Die Voransicht ist nicht verfügbar.\n") + reason,
-                            parent)) {
-        label_->setObjectName(QStringLiteral("WebBrowser"));
-        label_->setAlignment(Qt::AlignCenter);
-        label_->setWordWrap(true);
-        label_->setFocusPolicy(Qt::StrongFocus);
-    }
+        : label_(unavailableLabel(parent, reason, QStringLiteral("WebBrowser"))) {}
     QWidget* widget() override { return label_; }
     void navigate(const QString&) override { notifyLoadFinished(false); }
     void takeFocus() override { label_->setFocus(); }
+
+private:
+    QLabel* label_;
+};
+
+// Stands in for the pane beside the editor when the module cannot be loaded.
+class UnavailableLivePreview : public LivePreview {
+public:
+    UnavailableLivePreview(QWidget* parent, const QString& reason)
+        : label_(unavailableLabel(parent, reason, QStringLiteral("Voransicht_daneben"))) {
+        label_->setAccessibleName(QStringLiteral("Voransicht daneben"));
+    }
+    QWidget* widget() override { return label_; }
+    void show(const QString&, const QByteArray&, bool) override { notifyShown(false); }
+    void reveal(qsizetype) override {}
+    void evaluate(const QString&, std::function<void(const QVariant&)> handler) override {
+        handler(QVariant());
+    }
 
 private:
     QLabel* label_;
@@ -53,16 +75,33 @@ QStringList webPreviewModuleFolders() {
     return {here, here + QStringLiteral("/../lib/tessilor")};
 }
 
-std::unique_ptr<PreviewBrowser> loadWebPreview(QWidget* parent, const QStringList& folders) {
-    using Factory = PreviewBrowser* (*)(QWidget*);
+namespace {
+
+// What the module's factory of that name makes; without the module, the stand-in.
+template <typename Made, typename StandIn>
+std::unique_ptr<Made> loadFromModule(QWidget* parent, const QStringList& folders,
+                                     const char* factoryName) {
+    using Factory = Made* (*)(QWidget*);
     shareOpenGLContexts();
     QString reason;
     for (const QString& folder : folders) {
         QLibrary module(folder + QLatin1Char('/') + QLatin1String(moduleName));
         // The module stays loaded: QLibrary unloads only when asked to.
         if (const auto create = reinterpret_cast<Factory>(module.resolve(factoryName)))
-            return std::unique_ptr<PreviewBrowser>(create(parent));
+            return std::unique_ptr<Made>(create(parent));
         reason = module.errorString();
     }
-    return std::make_unique<UnavailablePreview>(parent, reason);
+    return std::make_unique<StandIn>(parent, reason);
+}
+
+} // namespace
+
+std::unique_ptr<PreviewBrowser> loadWebPreview(QWidget* parent, const QStringList& folders) {
+    return loadFromModule<PreviewBrowser, UnavailablePreview>(parent, folders,
+                                                              "tessilorCreatePreviewBrowser");
+}
+
+std::unique_ptr<LivePreview> loadLivePreview(QWidget* parent, const QStringList& folders) {
+    return loadFromModule<LivePreview, UnavailableLivePreview>(parent, folders,
+                                                               "tessilorCreateLivePreview");
 }

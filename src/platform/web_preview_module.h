@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+class LivePreview;
 class PreviewBrowser;
 class QWidget;
 
@@ -17,3 +18,6 @@ QStringList webPreviewModuleFolders();
 // The preview browser from the first folder that holds the module; when none does, a
 // page that says the preview is not available.
 std::unique_ptr<PreviewBrowser> loadWebPreview(QWidget* parent, const QStringList& folders);
+
+// The same for the pane beside the editor.
+std::unique_ptr<LivePreview> loadLivePreview(QWidget* parent, const QStringList& folders);

@@ -1,7 +1,5 @@
 #include "preview/preview_tab.h"
 
-#include "codec/utf8_forms.h"
-#include "codec/windows1252.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"
 #include "editor/window_frame.h"
@@ -32,11 +30,8 @@ void PreviewTab::shown() {
 
 std::optional<Failure> PreviewTab::writePreview(const QString& folder, QString& path) const {
     const QString name = previewFileName(c_.global.Dateipfad);
-    const QString text = c_.editor.wholeText() + QStringLiteral("\r\n");
-    const bool references =
-        c_.frame.isChecked(Switch::Men_UTF8) && name == QLatin1String("temp-00.htm");
-    const QByteArray bytes =
-        references ? utf8forms::previewForm(text).toLatin1() : windows1252::encode(text);
+    const QByteArray bytes = previewBytes(c_.editor.wholeText() + QStringLiteral("\r\n"), name,
+                                          c_.frame.isChecked(Switch::Men_UTF8));
     path = withTrailingSeparator(folder) + name;
     return writeFileWhole(path, bytes);
 }

@@ -158,15 +158,30 @@ std::optional<Failure> writeSwitches(const QString& path,
 }
 
 ExtraSwitches readExtraSwitches(const QString& path) {
-    const QStringList lines = readLines(path, 2);
+    const QStringList lines = readLines(path, 3);
     ExtraSwitches switches;
     switches.spellCheck = truthValue(lines.value(0)).value_or(switches.spellCheck);
     switches.colourPrint = truthValue(lines.value(1)).value_or(switches.colourPrint);
+    switches.previewBeside = truthValue(lines.value(2)).value_or(switches.previewBeside);
     return switches;
 }
 
 std::optional<Failure> writeExtraSwitches(const QString& path, const ExtraSwitches& switches) {
-    return writeLines(path, {truthText(switches.spellCheck), truthText(switches.colourPrint)});
+    return writeLines(path, {truthText(switches.spellCheck), truthText(switches.colourPrint),
+                             truthText(switches.previewBeside)});
+}
+
+std::optional<int> readEditorShare(const QString& path) {
+    const QStringList lines = readLines(path, 1);
+    bool ok = false;
+    const int share = trimBlanks(lines.value(0)).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return std::clamp(share, smallestEditorShare, largestEditorShare);
+}
+
+std::optional<Failure> writeEditorShare(const QString& path, int share) {
+    return writeLines(path, {QString::number(share)});
 }
 
 EditorFontLines readEditorFontLines(const QString& path) {

@@ -60,11 +60,19 @@ std::optional<Failure> writeSwitches(const QString& path,
 // Extras.ini: the switches beyond the six of Editor.ini, one "True" or "False" a line,
 // in the order of the struct; a line that is neither keeps the value's default.
 struct ExtraSwitches {
-    bool spellCheck = true;   // "&Rechtschreibung prüfen" in "E&xtras"
-    bool colourPrint = false; // "Farbig mit Zeilennummern" in `Drucken`
+    bool spellCheck = true;     // "&Rechtschreibung prüfen" in "E&xtras"
+    bool colourPrint = false;   // "Farbig mit Zeilennummern" in `Drucken`
+    bool previewBeside = false; // "Voransicht &daneben" in "&Optionen"
 };
 ExtraSwitches readExtraSwitches(const QString& path);
 std::optional<Failure> writeExtraSwitches(const QString& path, const ExtraSwitches& switches);
+
+// Teiler.ini: the editor's share of the width beside the preview pane, in thousandths;
+// kept within the bounds, so that neither side vanishes.
+inline constexpr int smallestEditorShare = 50;
+inline constexpr int largestEditorShare = 950;
+std::optional<int> readEditorShare(const QString& path);
+std::optional<Failure> writeEditorShare(const QString& path, int share);
 
 // Tessilor.ini: the editor font and the preview browser. Two commands write it, each
 // keeping the other's lines, so it is read and written as its lines of text.

@@ -1,11 +1,11 @@
 #include "tools/check_panel.h"
 
-#include "dialogs/picture_size.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"
 #include "editor/window_frame.h"
 #include "editor/window_texts.h"
+#include "platform/picture_size.h"
 #include "platform/twips.h"
 #include "settings/settings_files.h"
 #include "tools/background_check.h"
@@ -199,7 +199,9 @@ void CheckPanel::startCheck() {
         input.documentFolder = QFileInfo(c_.global.Dateipfad).absolutePath();
     input.encoding =
         c_.frame.isChecked(Switch::Men_UTF8) ? SaveEncoding::Utf8 : SaveEncoding::Windows1252;
-    input.pictureSize = &pictureSize;
+    // The check runs in a worker that the panel waits for when it closes: a read that
+    // hangs must not hold it.
+    input.pictureSize = [](const QString& path) { return pictureSizeWithin(path); };
     check_->start(std::move(input));
 }
 

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,6 +100,8 @@ TEST_F(BildTest, APickedPictureFillsWidthAndHeight) {
     ASSERT_TRUE(picture.save(workPath(QStringLiteral("Bild.png"))));
     ASSERT_TRUE(QImage(12345, 2, QImage::Format_Mono).save(workPath(QStringLiteral("breit.png"))));
     writeBytes(workPath(QStringLiteral("kaputt.jpg")), "kein Bild");
+    // Nothing writes to it: reading it would wait for ever.
+    ASSERT_EQ(mkfifo(QFile::encodeName(workPath(QStringLiteral("fifo.png"))).constData(), 0600), 0);
     QTemporaryDir elsewhere;
     ASSERT_TRUE(picture.scaled(8, 6).save(elsewhere.filePath(QStringLiteral("Foto.jpg"))));
     const struct {
@@ -110,6 +113,7 @@ TEST_F(BildTest, APickedPictureFillsWidthAndHeight) {
     } cases[] = {
         {workPath(QStringLiteral("Bild.png")), "bild.png", "37", "21", false},
         {workPath(QStringLiteral("kaputt.jpg")), "kaputt.jpg", "", "", false},
+        {workPath(QStringLiteral("fifo.png")), "fifo.png", "", "", false},
         {workPath(QStringLiteral("breit.png")), "breit.png", "12345", "2", false},
         {elsewhere.filePath(QStringLiteral("Foto.jpg")), "foto.jpg", "8", "6", true},
     };
@@ -151,6 +155,51 @@ TEST_F(BildTest, APickedPictureFillsWidthAndHeight) {
     ASSERT_FALSE(host.fileRequests.empty());
     EXPECT_TRUE(host.fileRequests[0].filter.startsWith(QStringLiteral("Grafiken (")));
     EXPECT_EQ(host.fileRequests[0].defaultExtension, QStringLiteral("jpg"));
+}
+
+TEST_F(BildTest, AfterARefusedOrFailedCopyTheSizeIsThatOfTheNamedFile) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(
+        QImage(8, 6, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("foto.png"))));
+    ASSERT_TRUE(QImage(3, 2, QImage::Format_RGB32).save(workPath(QStringLiteral("foto.png"))));
+    ASSERT_TRUE(
+        QImage(5, 5, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("weg.png"))));
+    const struct {
+        const char* name;
+        std::optional<MessageAnswer> replace;
+        const char* shown; // field, width x height
+    } cases[] = {
+        {"foto.png", MessageAnswer::No, "foto.png 3x2"},
+        // A folder of that name: the copy fails.
+        {"weg.png", std::nullopt, "weg.png x"},
+    };
+    QDir(workPath(QString())).mkdir(QStringLiteral("weg.png"));
+    startWindow();
+    QStringList fields;
+    host.dialogScripts.push_back([&](QDialog& dialog) {
+        auto& bild = dynamic_cast<Bild&>(dialog);
+        for (const auto& c : cases) {
+            const QString picked = elsewhere.filePath(QString::fromLatin1(c.name));
+            host.fileAnswers.push_back(FileDialogResult{picked, QString::fromLatin1(c.name), 1});
+            if (c.replace)
+                host.answers.push_back(*c.replace);
+            host.dialogScripts.push_front([](QDialog& question) {
+                dynamic_cast<kopieren1&>(question).Bef_OK->click();
+                return true;
+            });
+            bild.Bef_Suchen->click();
+            fields << bild.TXT_Dateiname->text() + QLatin1Char(' ') + bild.TXT_WIDTH->text() +
+                          QLatin1Char('x') + bild.TXT_HEIGHT->text();
+        }
+        return false;
+    });
+    window->menuAction(QStringLiteral("Men_Bild"))->trigger();
+    QStringList expected;
+    for (const auto& c : cases)
+        expected << QString::fromLatin1(c.shown);
+    EXPECT_EQ(fields, expected);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].title, QStringLiteral("Fehler"));
 }
 
 TEST_F(BildTest, CancellingTheBrowseStepLeavesTheDialogAsItWas) {

@@ -106,6 +106,26 @@ TEST_F(DroppedFilesTest, APictureFromElsewhereAsksTheCopyQuestionFirst) {
     EXPECT_EQ(editor().wholeText(), before);
 }
 
+TEST_F(DroppedFilesTest, AfterARefusedReplaceTheSizeIsThatOfTheFileInTheWorkingFolder) {
+    const QString picture = QDir(temp.path()).filePath(QStringLiteral("Bilder/Bild.png"));
+    ASSERT_TRUE(QImage(5, 6, QImage::Format_RGB32).save(picture));
+    ASSERT_TRUE(QImage(3, 2, QImage::Format_RGB32).save(workPath(QStringLiteral("Bild.png"))));
+    host.dialogScripts.push_back([](QDialog& dialog) {
+        dynamic_cast<kopieren1&>(dialog).Bef_OK->click();
+        return true;
+    });
+    host.answers.push_back(MessageAnswer::No);
+    fillAndConfirm<Bild>(host, [](Bild& bild) {
+        EXPECT_EQ(bild.TXT_Dateiname->text(), QStringLiteral("Bild.png"));
+        EXPECT_EQ(bild.TXT_WIDTH->text(), QStringLiteral("3"));
+        EXPECT_EQ(bild.TXT_HEIGHT->text(), QStringLiteral("2"));
+    });
+    dropOnEditor(0, {picture});
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, QStringLiteral("Kopieren"));
+    EXPECT_TRUE(host.dialogScripts.empty());
+}
+
 TEST_F(DroppedFilesTest, SeveralFilesOpenTheirDialogsOneAfterAnother) {
     writeBytes(workPath(QStringLiteral("stil.css")), "p {}");
     writeBytes(workPath(QStringLiteral("code.js")), "x();");

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -229,6 +230,89 @@ TEST_F(LinkedFileBrowseTest, AFailedCopyIsReportedAndLeavesNothingBehind) {
               QStringList{QStringLiteral("index.htm")});
     EXPECT_EQ(host.busyDepth, 0);
     EXPECT_EQ(QDir::currentPath(), web());
+}
+
+TEST_F(LinkedFileBrowseTest, ALinkNamedLikeTheCopyIsAskedAboutAndMustEndInTheWorkingFolder) {
+    const auto link = [&](const QString& target, const char* name) {
+        QFile::remove(path(QString::fromLatin1(name)));
+        ASSERT_EQ(symlink(QFile::encodeName(target).constData(),
+                          QFile::encodeName(path(QString::fromLatin1(name))).constData()),
+                  0);
+    };
+    const struct {
+        const char* name;
+        QString target;
+        std::optional<MessageAnswer> answer; // the replace question, when asked
+        const char* error;                   // the standard error message, if any
+        QString written;                     // where the copy lands
+    } cases[] = {
+        {"dangling inside", path(QStringLiteral("Web/bilder/neu.jpg")), MessageAnswer::Yes, nullptr,
+         path(QStringLiteral("Web/bilder/neu.jpg"))},
+        {"dangling inside, No", path(QStringLiteral("Web/bilder/neu.jpg")), MessageAnswer::No,
+         nullptr, QString()},
+        {"relative, inside", QStringLiteral("bilder/rel.jpg"), MessageAnswer::Yes, nullptr,
+         path(QStringLiteral("Web/bilder/rel.jpg"))},
+        {"dangling outside", path(QStringLiteral("draussen.jpg")), std::nullopt,
+         "Zugriff verweigert\rLaufzeit-Fehlercode: 70", QString()},
+        {"existing outside", path(QStringLiteral("Bilder/anders.jpg")), std::nullopt,
+         "Zugriff verweigert\rLaufzeit-Fehlercode: 70", QString()},
+    };
+    writeBytes(path(QStringLiteral("Bilder/anders.jpg")), "bleibt");
+    for (const auto& c : cases) {
+        QFile::remove(path(QStringLiteral("Web/bilder/neu.jpg")));
+        QFile::remove(path(QStringLiteral("Web/bilder/rel.jpg")));
+        link(c.target, "Web/foto.jpg");
+        host.messages.clear();
+        if (c.answer)
+            host.answers.push_back(*c.answer);
+        CopyQuestion seen;
+        host.dialogScripts.push_back(answerKopieren1(seen, "Opt_kopieren"));
+        const auto browsed = browse(path(QStringLiteral("Bilder/foto.jpg")));
+        ASSERT_TRUE(browsed) << c.name;
+        EXPECT_EQ(browsed->fieldText, QStringLiteral("foto.jpg"));
+        ASSERT_EQ(host.messages.size(), (c.answer ? 1u : 0u) + (c.error ? 1u : 0u)) << c.name;
+        if (c.answer) {
+            EXPECT_EQ(host.messages[0].title, QStringLiteral("Kopieren")) << c.name;
+        }
+        if (c.error) {
+            EXPECT_EQ(host.messages.back().text, QString::fromUtf8(c.error)) << c.name;
+        }
+        if (!c.written.isEmpty()) {
+            EXPECT_EQ(readBytes(c.written), QByteArray("foto daneben")) << c.name;
+        }
+        EXPECT_TRUE(QFileInfo(path(QStringLiteral("Web/foto.jpg"))).isSymLink()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("draussen.jpg")))) << c.name;
+        EXPECT_EQ(readBytes(path(QStringLiteral("Bilder/anders.jpg"))), QByteArray("bleibt"));
+    }
+}
+
+TEST_F(LinkedFileBrowseTest, AfterTheChoiceToCopyTheFileInTheWorkingFolderIsTheOneNamed) {
+    writeBytes(path(QStringLiteral("Web/foto.jpg")), "alt");
+    writeBytes(path(QStringLiteral("Bilder/weg.jpg")), "x");
+    const struct {
+        const char* picked;
+        std::optional<MessageAnswer> replace;
+        bool removedMeanwhile;
+    } cases[] = {
+        {"Bilder/foto.jpg", MessageAnswer::No, false},
+        {"Bilder/foto.jpg", MessageAnswer::Yes, false},
+        {"Bilder/weg.jpg", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        if (c.replace)
+            host.answers.push_back(*c.replace);
+        CopyQuestion seen;
+        const QString picked = path(QString::fromLatin1(c.picked));
+        host.dialogScripts.push_back([&, removed = c.removedMeanwhile](QDialog& dialog) {
+            if (removed)
+                QFile::remove(picked);
+            return answerKopieren1(seen, "Opt_kopieren")(dialog);
+        });
+        const auto browsed = browse(picked);
+        ASSERT_TRUE(browsed) << c.picked;
+        EXPECT_EQ(browsed->pickedPath, QDir(web()).filePath(QFileInfo(picked).fileName()))
+            << c.picked;
+    }
 }
 
 TEST_F(LinkedFileBrowseTest, DrivePathsFollowTheSameRules) {

@@ -1,3 +1,4 @@
+#include "address_space_limit.h"
 #include "app/tool_bar.h"
 #include "dialog_script.h"
 #include "dialogs/tabelle.h"
@@ -151,6 +152,26 @@ TEST_F(TableDialogsTest, TooLargeTableIsRefusedOnOkAndTheDialogKeepsItsEntries) 
     EXPECT_EQ(host.messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(editor().wholeText().contains(QStringLiteral("Preise")))
         << qPrintable(editor().wholeText());
+}
+
+TEST_F(TableDialogsTest, ATableBeyondTheProcesssMemoryLimitIsRefused) {
+    if (!addressSpaceLimitsWork)
+        GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+    editor().setWholeText(QStringLiteral("bleibt"));
+    fillAndConfirm<Tabelle>(host, [](Tabelle& d) {
+        d.TXT_Spalten->setText(QStringLiteral("2000"));
+        d.TXT_Zeilen->setText(QStringLiteral("2000"));
+    });
+    {
+        // As under ulimit -v: the machine's free memory would let the table pass.
+        const AddressSpaceLimit limit(qint64(256) << 20);
+        run("Men_Tabelle");
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral(
+                  "Die Tabelle wäre zu groß (97 MB). Bitte weniger Zeilen oder Spalten wählen."));
+    EXPECT_EQ(editor().wholeText(), QStringLiteral("bleibt"));
 }
 
 TEST_F(TableDialogsTest, LargeTableUnderTheBusyPointer) {

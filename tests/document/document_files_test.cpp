@@ -4,6 +4,7 @@
 #include "document/document_files.h"
 #include "editor/editor_control.h"
 #include "file_helpers.h"
+#include "platform/file_names.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -235,6 +238,40 @@ TEST_F(DocumentFilesTest, QuotedCommandLineOpensThePath) {
     EXPECT_EQ(window->global().Text_geaendert, QStringLiteral("false"));
     window->menuAction(QStringLiteral("Men_Speichern_unter"))->trigger();
     EXPECT_EQ(host.fileRequests.back().fileName, QString());
+}
+
+TEST_F(DocumentFilesTest, CommandLineNamesWithQuotesOrBytesBeyondUtf8OpenTheirFiles) {
+    const QByteArray folder = QFile::encodeName(workPath(QString()));
+    // Qt's own file classes cannot reach the second name: the system calls write it.
+    const QByteArray names[] = {folder + "\"q.htm\"", folder + "caf\xe9.htm"};
+    writeBytes(workPath("q.htm"), "ohne");
+    for (const QByteArray& name : names) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "<p>\r\n", 5), 5);
+        ::close(fd);
+
+        window.reset();
+        host.messages.clear();
+        startWindow(decodeFileName(name));
+        EXPECT_TRUE(host.messages.empty()) << name.toStdString();
+        EXPECT_EQ(editor().wholeText(), QStringLiteral("<p>")) << name.toStdString();
+        editor().setWholeText(QStringLiteral("gespeichert"));
+        window->menuAction(QStringLiteral("Men_Speichern"))->trigger();
+        EXPECT_TRUE(host.messages.empty()) << name.toStdString();
+
+        char saved[32] = {};
+        const int reread = ::open(name.constData(), O_RDONLY);
+        EXPECT_EQ(::read(reread, saved, sizeof saved), 13);
+        ::close(reread);
+        EXPECT_STREQ(saved, "gespeichert\r\n");
+    }
+    EXPECT_EQ(readBytes(workPath("q.htm")), QByteArray("ohne"));
+    DIR* listing = opendir(folder.constData());
+    ASSERT_TRUE(listing);
+    while (const dirent* entry = readdir(listing))
+        EXPECT_FALSE(QByteArray(entry->d_name).startsWith(".tessilor-")) << entry->d_name;
+    closedir(listing);
 }
 
 TEST_F(DocumentFilesTest, MissingCommandLineFileGivesTheUntitledDocument) {

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/launcher.h"
+#include "platform/live_preview.h"
 #include "platform/preview_browser.h"
 #include "platform/printer_device.h"
 
@@ -101,6 +102,32 @@ public:
     void navigate(const QString& localPath) override { navigations << localPath; }
     void takeFocus() override { ++focusCalls; }
     void finishLoad(bool ok = true) { notifyLoadFinished(ok); }
+
+private:
+    QWidget* widget_;
+};
+
+// The pane's view: records what it is asked to show and reveal.
+class FakeLivePreview : public LivePreview {
+public:
+    explicit FakeLivePreview(QWidget* parent) : widget_(new QWidget(parent)) {}
+    struct Shown {
+        QString documentPath;
+        QByteArray bytes;
+        bool plainText;
+    };
+    std::vector<Shown> shown;
+    QList<qsizetype> reveals;
+
+    QWidget* widget() override { return widget_; }
+    void show(const QString& documentPath, const QByteArray& bytes, bool plainText) override {
+        shown.push_back({documentPath, bytes, plainText});
+    }
+    void reveal(qsizetype sourceOffset) override { reveals << sourceOffset; }
+    void evaluate(const QString&, std::function<void(const QVariant&)> handler) override {
+        handler(QVariant());
+    }
+    void choose(qsizetype offset) { notifyElementChosen(offset); }
 
 private:
     QWidget* widget_;

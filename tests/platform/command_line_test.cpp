@@ -1,4 +1,5 @@
 #include "platform/command_line.h"
+#include "platform/file_names.h"
 
 #include <gtest/gtest.h>
 
@@ -74,5 +75,49 @@ TEST(CommandLine, UnknownOptionIsAnErrorWithExitCodeTwo) {
                                              "Weitere Hinweise mit „tessilor --help“.\n")
                                   .arg(QString::fromUtf8(option)));
         EXPECT_TRUE(line.document.isEmpty());
+    }
+}
+
+TEST(CommandLine, HelpAndVersionFailWhenTheirOutputCannotBeWritten) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_TRUE(full);
+    std::FILE* errors = std::tmpfile();
+    for (const char* option : {"--help", "--version"}) {
+        const CommandLine line = parseCommandLine({QString::fromLatin1(option)});
+        EXPECT_EQ(finishCommandLine(line, full, errors), 1) << option;
+    }
+    std::fclose(full);
+    std::rewind(errors);
+    char text[200] = {};
+    std::fgets(text, sizeof text, errors);
+    EXPECT_STREQ(text, "tessilor: Die Ausgabe konnte nicht geschrieben werden.\n");
+    std::fclose(errors);
+
+    std::FILE* out = std::tmpfile();
+    EXPECT_EQ(finishCommandLine(parseCommandLine({QStringLiteral("--version")}), out, out), 0);
+    std::fclose(out);
+}
+
+TEST(FileNames, EveryNameRoundTrips) {
+    const struct {
+        QByteArray bytes;
+        QString decoded;
+    } cases[] = {
+        {"seite.htm", QStringLiteral("seite.htm")},
+        {"Gr\xc3\xbc\xc3\x9f\x65.htm", QStringLiteral("Grüße.htm")},
+        {"caf\xe9.htm", QStringLiteral("caf") + QChar(0xDCE9) + QStringLiteral(".htm")},
+        // A cut-off sequence, an encoded surrogate, an overlong form and a stray byte.
+        {"\xc3", QString(QChar(0xDCC3))},
+        {"\xed\xb3\xa9", QString(QChar(0xDCED)) + QChar(0xDCB3) + QChar(0xDCA9)},
+        {"\xc0\xaf", QString(QChar(0xDCC0)) + QChar(0xDCAF)},
+        {"a\x80z\xf0\x9f\x98\x80",
+         QStringLiteral("a") + QChar(0xDC80) + QStringLiteral("z\U0001F600")},
+        // U+B3CF3, whose second half looks like an escaped byte, then a stray byte.
+        {"\xf2\xb3\xb3\xb3\xb3", QString::fromUtf8("\xf2\xb3\xb3\xb3") + QChar(0xDCB3)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decodeFileName(c.bytes), c.decoded) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(encodeFileName(c.decoded), c.bytes) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(reachableByQt(c.decoded), c.bytes.isValidUtf8()) << c.bytes.toHex().toStdString();
     }
 }

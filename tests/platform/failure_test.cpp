@@ -24,3 +24,8 @@ TEST(Failure, StandardErrorTextJoinsTextAndCodeWithCarriageReturn) {
 TEST(Failure, FullDiskSaysSo) {
     EXPECT_EQ(failureFromErrno(ENOSPC).text, QStringLiteral("Datenträger voll"));
 }
+
+TEST(Failure, OutOfMemorySaysSo) {
+    EXPECT_EQ(standardErrorText(failureWithCode(FailureCode::OutOfMemory)),
+              QStringLiteral("Nicht genügend Arbeitsspeicher\rLaufzeit-Fehlercode: 7"));
+}

@@ -241,7 +241,8 @@ TEST_F(PrintTest, ColouredPrintingIsOffAtFirstAndRemembered) {
         EXPECT_FALSE(colour->isChecked());
         colour->setChecked(true);
     });
-    EXPECT_EQ(readBytes(homePath(QStringLiteral("Extras.ini"))), QByteArray("True\r\nTrue\r\n"));
+    EXPECT_EQ(readBytes(homePath(QStringLiteral("Extras.ini"))),
+              QByteArray("True\r\nTrue\r\nFalse\r\n"));
     // The header stays: the font, the offset and the empty first line; then numbered lines.
     ASSERT_EQ(printer.log.size(), 9);
     EXPECT_EQ(printer.log.mid(0, 4),
@@ -274,8 +275,12 @@ TEST_F(PrintTest, AColouredPdfPrintShowsLineNumbersAndColours) {
         GTEST_SKIP() << "poppler-utils are not installed";
     QtPrinterDevice pdfPrinter;
     window.reset();
-    Platform platform{host, launcher, pdfPrinter, clock,
-                      [](QWidget* parent) { return std::make_unique<FakePreviewBrowser>(parent); }};
+    Platform platform{host,
+                      launcher,
+                      pdfPrinter,
+                      clock,
+                      [](QWidget* parent) { return std::make_unique<FakePreviewBrowser>(parent); },
+                      [](QWidget* parent) { return std::make_unique<FakeLivePreview>(parent); }};
     window = std::make_unique<Tessilor>(platform);
     window->startUp(QString());
     window->show();

@@ -151,7 +151,7 @@ TEST_F(SpellCheckingTest, TheSwitchIsOnAtFirstAndRemembered) {
     EXPECT_EQ(underlined(), QStringList{"Wellt"});
     entry->trigger();
     EXPECT_TRUE(underlined().isEmpty());
-    EXPECT_EQ(readBytes(homePath(QStringLiteral("Extras.ini"))), QByteArray("False\r\nFalse\r\n"));
+    EXPECT_EQ(readBytes(homePath(QStringLiteral("Extras.ini"))), QByteArray("False\r\nFalse\r\nFalse\r\n"));
     window->spellChecking().checkVisible();
     EXPECT_TRUE(underlined().isEmpty());
     window.reset();
