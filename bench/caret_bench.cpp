@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     TimingHost host;
     Platform platform = seams.platform();
     Platform scripted{host, platform.launcher, platform.printer, platform.clock,
-                      platform.makePreviewBrowser};
+                      platform.makePreviewBrowser, platform.makeLivePreview};
     Tessilor window(scripted);
     host.setParent(&window);
     window.startUp(QString());
