@@ -20,12 +20,16 @@ mkdir -p "$build_dir/findings"
 # The settings target writes a file per input: in memory that is thirty times faster.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 targets=(codec settings markup check picture command_line marks)
+# The checker starts from the pages its comparison test uses.
+seeds_of() {
+    if [ "$1" = check ]; then echo "$here/tests/markup/corpus"; else echo "$here/fuzz/corpus/$1"; fi
+}
 pids=()
 for target in "${targets[@]}"; do
     mkdir -p "$build_dir/corpus/$target"
     "$build_dir/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$build_dir/findings/$target-" \
-        "$build_dir/corpus/$target" "$here/fuzz/corpus/$target" \
+        "$build_dir/corpus/$target" "$(seeds_of "$target")" \
         > "$build_dir/$target.log" 2>&1 &
     pids+=($!)
 done
