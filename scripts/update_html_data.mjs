@@ -16,11 +16,19 @@ const {htmlVoidElements} = await load('html-void-elements');
 const {characterEntities} = await load('character-entities');
 const {characterEntitiesLegacy} = await load('character-entities-legacy');
 
+// Attributes of other specifications that browsers implement on HTML elements.
+const supplements = {
+    input: ['capture'],                                   // HTML Media Capture
+    audio: ['disableremoteplayback'],                     // Remote Playback API
+    video: ['disablepictureinpicture', 'disableremoteplayback'], // Picture-in-Picture
+};
+
 const out = join(import.meta.dirname, '..', 'resources', 'htmldata');
 const names = [...new Set([...htmlTagNames, ...Object.keys(htmlElementAttributes)])].sort();
 const lines = names.map((name) => {
     const kind = name === '*' ? 'global' : htmlVoidElements.includes(name) ? 'void' : 'normal';
-    return [name, kind, (htmlElementAttributes[name] ?? []).join(' ')].join('\t');
+    const attributes = [...(htmlElementAttributes[name] ?? []), ...(supplements[name] ?? [])];
+    return [name, kind, attributes.sort().join(' ')].join('\t');
 });
 writeFileSync(join(out, 'elements.tsv'), lines.join('\n') + '\n');
 const entities = Object.keys(characterEntities).sort().map(

@@ -431,7 +431,6 @@ bool existsFor(const QStringList& elements, const QString& attribute) {
 
 // Attributes from other specifications that the HTML data set does not hold.
 const QHash<QString, QStringList> otherSpecifications = {
-    {"input", {"capture"}},                                         // HTML Media Capture
     {"svg", {"viewbox", "width", "height", "preserveaspectratio"}}, // SVG
 };
 
