@@ -41,8 +41,7 @@ int main(int argc, char** argv) {
     QtPlatform seams;
     TimingHost host;
     Platform platform = seams.platform();
-    Platform scripted{host, platform.launcher, platform.printer, platform.clock,
-                      platform.makePreviewBrowser, platform.makeLivePreview};
+    const Platform scripted = platform.withHost(host);
     Tessilor window(scripted);
     host.setParent(&window);
     window.startUp(QString());

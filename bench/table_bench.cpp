@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
     QtPlatform seams;
     TableUserHost host;
     Platform platform = seams.platform();
-    Platform scripted{host,           platform.launcher,           platform.printer,
-                      platform.clock, platform.makePreviewBrowser, platform.makeLivePreview};
+    const Platform scripted = platform.withHost(host);
     for (const char* counts : {"100", "1000"}) {
         Tessilor window(scripted);
         host.setParent(&window);

@@ -1,5 +1,8 @@
 #include "window_fixture.h"
 
+#include "app/menu_table.h"
+#include "editor/command_registry.h"
+
 #include <QDir>
 #include <QTest>
 
@@ -50,4 +53,25 @@ QString WindowFixture::homePath(const QString& name) const {
 
 QString WindowFixture::workPath(const QString& name) const {
     return QDir(temp.path()).filePath(QStringLiteral("work/") + name);
+}
+
+int WindowFixture::lookAtEveryMenuDialog(const std::function<void(QDialog&)>& look) {
+    int dialogs = 0;
+    for (const MenuRow& row : menuTable()) {
+        const QString name = row.name ? QString::fromLatin1(row.name) : QString();
+        if (row.level == 0 || !window->commands().contains(name) ||
+            name == QLatin1String("Men_Beenden"))
+            continue;
+        host.dialogScripts.assign(2, [&](QDialog& dialog) {
+            ++dialogs;
+            look(dialog);
+            return false;
+        });
+        host.answers.assign(4, MessageAnswer::Cancel);
+        host.fileAnswers.assign(2, std::nullopt);
+        window->runCommand(name);
+        window->tabs().setCurrentIndex(0);
+    }
+    host.dialogScripts.clear();
+    return dialogs;
 }

@@ -18,6 +18,9 @@ protected:
     void startWindow(const QString& commandLine = QString());
     QString homePath(const QString& name) const;
     QString workPath(const QString& name) const;
+    // Runs every menu command but Men_Beenden, hands each dialog it shows (and the one that
+    // may follow) to look and cancels it; gives the number of dialogs seen.
+    int lookAtEveryMenuDialog(const std::function<void(QDialog&)>& look);
 
     QTemporaryDir temp;
     QString savedCurrent;

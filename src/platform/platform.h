@@ -19,4 +19,9 @@ struct Platform {
     Clock& clock;
     std::function<std::unique_ptr<PreviewBrowser>(QWidget* parent)> makePreviewBrowser;
     std::function<std::unique_ptr<LivePreview>(QWidget* parent)> makeLivePreview;
+
+    // The same seams with another host, for a scripted user.
+    Platform withHost(Host& other) const {
+        return {other, launcher, printer, clock, makePreviewBrowser, makeLivePreview};
+    }
 };

@@ -1,4 +1,3 @@
-#include "app/menu_table.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
 #include "window_fixture.h"
@@ -49,22 +48,6 @@ TEST_F(DialogAccessibilityTest, EveryControlOfEveryDialogHasANameAndItsOwnAccess
     window->editor().setSelStart(3);
     window->editor().setSelLength(4);
     window->global().Suchtext = QStringLiteral("text");
-    int dialogs = 0;
-    for (const MenuRow& row : menuTable()) {
-        const QString name = row.name ? QString::fromLatin1(row.name) : QString();
-        if (row.level == 0 || !window->commands().contains(name) ||
-            name == QLatin1String("Men_Beenden"))
-            continue;
-        host.dialogScripts.assign(2, [&](QDialog& dialog) {
-            ++dialogs;
-            inspect(dialog);
-            return false;
-        });
-        host.answers.assign(4, MessageAnswer::Cancel);
-        host.fileAnswers.assign(2, std::nullopt);
-        window->runCommand(name);
-        window->tabs().setCurrentIndex(0);
-    }
-    EXPECT_GT(dialogs, 5);
+    EXPECT_GT(lookAtEveryMenuDialog([&](QDialog& dialog) { inspect(dialog); }), 5);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }

@@ -1,4 +1,3 @@
-#include "app/menu_table.h"
 #include "dialog_script.h"
 #include "dialogs/form1.h"
 #include "dialogs/kopieren1.h"
@@ -38,24 +37,7 @@ protected:
         editor().setWholeText(QStringLiteral("<p>Text</p>"));
         editor().setSelStart(3);
         editor().setSelLength(4);
-        int dialogs = 0;
-        for (const MenuRow& row : menuTable()) {
-            const QString name = row.name ? QString::fromLatin1(row.name) : QString();
-            if (row.level == 0 || !window->commands().contains(name) ||
-                name == QLatin1String("Men_Beenden"))
-                continue;
-            host.dialogScripts.assign(2, [&](QDialog& dialog) {
-                ++dialogs;
-                look(dialog);
-                return false;
-            });
-            host.answers.assign(4, MessageAnswer::Cancel);
-            host.fileAnswers.assign(2, std::nullopt);
-            window->runCommand(name);
-            window->tabs().setCurrentIndex(0);
-        }
-        host.dialogScripts.clear();
-        EXPECT_GT(dialogs, 40);
+        EXPECT_GT(lookAtEveryMenuDialog(look), 40);
     }
 
     // Shows the dialog, focuses the control and presses Enter on it.
