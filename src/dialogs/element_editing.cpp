@@ -33,8 +33,8 @@ void writeBack(const CommandContext& c, const FoundElement& found,
 }
 
 constexpr std::span<const ElementDialog> (*groups[])() = {
-    textElementDialogs,  pageElementDialogs,  linkElementDialogs,
-    tableElementDialogs, frameElementDialogs, formElementDialogs,
+    textElementDialogs,  pageElementDialogs, linkElementDialogs,  tableElementDialogs,
+    frameElementDialogs, formElementDialogs, inputElementDialogs,
 };
 
 const ElementDialog* dialogOf(const markup::Tag& start) {

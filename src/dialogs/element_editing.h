@@ -42,3 +42,4 @@ std::span<const ElementDialog> linkElementDialogs();
 std::span<const ElementDialog> tableElementDialogs();
 std::span<const ElementDialog> frameElementDialogs();
 std::span<const ElementDialog> formElementDialogs();
+std::span<const ElementDialog> inputElementDialogs();

@@ -162,3 +162,7 @@ std::span<const DialogCommand> formDialogs() {
 std::span<const ElementDialog> formElementDialogs() {
     return {};
 }
+
+std::span<const ElementDialog> inputElementDialogs() {
+    return {};
+}
