@@ -153,6 +153,29 @@ constexpr DialogCommand dialogs[] = {
     {"Men_Button_neu", openButtonElement},
 };
 
+// F2 rows of the dialogs that write elements other than input.
+Form1::Input formInput(const CommandContext& c) {
+    return {c.frame.isChecked(Switch::Men_UTF8)};
+}
+
+template <typename Dialog> typename Dialog::Input noInput(const CommandContext&) {
+    return {};
+}
+
+OptGroup1::Input optGroupInput(const CommandContext& c) {
+    return {umlaute(c)};
+}
+
+const ElementDialog formElements[] = {
+    elementDialog<Form1, formInput>("form", Form1::elementFields()),
+    elementDialog<Label01, noInput<Label01>>("label", Label01::elementFields()),
+    elementDialog<Textarea, selectionInput<Textarea>>("textarea", Textarea::elementFields()),
+    elementDialog<Select1, noInput<Select1>>("select", Select1::elementFields()),
+    elementDialog<Option1, selectionInput<Option1>>("option", Option1::elementFields()),
+    elementDialog<OptGroup1, optGroupInput>("optgroup", OptGroup1::elementFields()),
+    elementDialog<Button2, selectionInput<Button2>>("button", Button2::elementFields()),
+};
+
 } // namespace
 
 std::span<const DialogCommand> formDialogs() {
@@ -160,7 +183,7 @@ std::span<const DialogCommand> formDialogs() {
 }
 
 std::span<const ElementDialog> formElementDialogs() {
-    return {};
+    return formElements;
 }
 
 std::span<const ElementDialog> inputElementDialogs() {

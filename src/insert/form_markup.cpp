@@ -81,16 +81,21 @@ constexpr AlignForms alignments[] = {
 
 } // namespace
 
+QString formAction(bool toUrl, const QString& address, const QString& subject) {
+    QString to = trimBlanks(address);
+    if (to.startsWith(QLatin1StringView("mailto:"), Qt::CaseInsensitive))
+        to = trimBlanks(to.mid(7));
+    QString action = toUrl ? to : QStringLiteral("mailto:") + to;
+    const QString about = trimBlanks(subject);
+    if (!about.isEmpty())
+        action += QStringLiteral("?subject=") + about;
+    return action;
+}
+
 Insertion formMarkup(const FormFields& fields, const QString& selection) {
-    QString address = trimBlanks(fields.address);
-    if (address.startsWith(QLatin1StringView("mailto:"), Qt::CaseInsensitive))
-        address = trimBlanks(address.mid(7));
-    QString action = fields.toUrl ? address : QStringLiteral("mailto:") + address;
-    const QString subject = trimBlanks(fields.subject);
-    if (!subject.isEmpty())
-        action += QStringLiteral("?subject=") + subject;
     StartTag tag(QLatin1StringView("form"));
-    tag.always(QLatin1StringView("action"), action)
+    tag.always(QLatin1StringView("action"),
+               formAction(fields.toUrl, fields.address, fields.subject))
         .always(QLatin1StringView("method"),
                 fields.get ? QStringLiteral("get") : QStringLiteral("post"))
         .always(QLatin1StringView("enctype"), encodings[static_cast<int>(fields.encoding)])

@@ -28,6 +28,9 @@ struct FormFields {
     QString target;
 };
 Insertion formMarkup(const FormFields& fields, const QString& selection);
+// The form's action: the URL, or "mailto:" and the address with "?subject=" and the
+// subject behind it.
+QString formAction(bool toUrl, const QString& address, const QString& subject);
 
 // An input element. Its attributes follow in one order, each only when its field is
 // not empty or its box checked; a dialog leaves the fields it lacks empty.

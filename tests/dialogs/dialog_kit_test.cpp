@@ -188,7 +188,7 @@ TEST_F(DialogKitTest, EveryDisabledFieldShowsTheButtonFace) {
     forEveryDialog(look);
     // Fields that the form disables after opening.
     host.dialogScripts.push_back([&](QDialog& dialog) {
-        static_cast<Form1&>(dialog).Opt_URL->setChecked(true);
+        control<QRadioButton>(dialog, "Opt_URL")->setChecked(true);
         look(dialog);
         return false;
     });
@@ -223,7 +223,8 @@ TEST_F(DialogKitTest, EveryBrowseButtonIsTheSamePictureButton) {
 TEST(FormDialog, EditableListsKeepTypedTextAndEnterPressesOk) {
     Form1 form({});
     form.show();
-    for (QComboBox* list : {form.Kombi_Target, form.Kombi_Zeichensatz}) {
+    auto* target = control<QComboBox>(form, "Kombi_Target");
+    for (QComboBox* list : {target, control<QComboBox>(form, "Kombi_Zeichensatz")}) {
         SCOPED_TRACE(qPrintable(list->objectName()));
         list->lineEdit()->clear();
         list->lineEdit()->setFocus();
@@ -231,9 +232,9 @@ TEST(FormDialog, EditableListsKeepTypedTextAndEnterPressesOk) {
         EXPECT_EQ(list->currentText(), QStringLiteral("_b"));
         EXPECT_FALSE(list->lineEdit()->hasSelectedText());
     }
-    const int entries = form.Kombi_Target->count();
-    QTest::keyClick(form.Kombi_Target->lineEdit(), Qt::Key_Return);
+    const int entries = target->count();
+    QTest::keyClick(target->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(form.QDialog::result(), QDialog::Accepted);
-    EXPECT_EQ(form.Kombi_Target->count(), entries);
-    EXPECT_EQ(form.Kombi_Target->currentText(), QStringLiteral("_b"));
+    EXPECT_EQ(target->count(), entries);
+    EXPECT_EQ(target->currentText(), QStringLiteral("_b"));
 }

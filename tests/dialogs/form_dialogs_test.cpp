@@ -101,8 +101,8 @@ TEST_F(FormDialogsTest, EachEntryInsertsWhatItsDialogBuilds) {
          "<form action=\"mailto:\" method=\"post\" enctype=\"text/plain\" "
          "accept-charset=\"Windows-1252\">\r\n<p>x</p>\r\n</form>"},
         {"Men_Textarea", "Zeile 1\r\nZeile 2", fill<Textarea>([](Textarea& d) {
-             d.TXT_Name->setText(u8("t"));
-             d.Kombi_wrap->setCurrentIndex(2);
+             setText(d, "TXT_Name", u8("t"));
+             control<QComboBox>(d, "Kombi_wrap")->setCurrentIndex(2);
          }),
          "<textarea name=\"t\" wrap=\"hard\">\r\nZeile 1\r\nZeile 2\r\n</textarea>"},
         {"Men_Number", "", fill<Number1>([](Number1& d) {
@@ -143,18 +143,19 @@ TEST_F(FormDialogsTest, EachEntryInsertsWhatItsDialogBuilds) {
          }),
          "<input type=\"checkbox\" name=\"\" value=\"\"> Newsletter"},
         {"Men_Select", "<option>a</option>", fill<Select1>([](Select1& d) {
-             d.Opt_Auswahl->setChecked(true);
-             d.TXT_Size->clear();
+             control<QRadioButton>(d, "Opt_Auswahl")->setChecked(true);
+             control<QLineEdit>(d, "TXT_Size")->clear();
          }),
          "<select name=\"\" size=\"2\">\r\n<option>a</option>\r\n</select>"},
         {"Men_Option", "Deutsch", fill<Option1>([](Option1& d) {
-             d.TXT_Value->setText(u8("de"));
-             d.Kontr_selected->setChecked(true);
+             setText(d, "TXT_Value", u8("de"));
+             control<QCheckBox>(d, "Kontr_selected")->setChecked(true);
          }),
          "<option value=\"de\" selected>Deutsch</option>"},
         {"Men_OptGroup", "<option>de</option>", fill<OptGroup1>([](OptGroup1&) {}),
          "<optgroup label=\"\">\r\n<option>de</option>\r\n</optgroup>"},
-        {"Men_Label", "Vorname:", fill<Label01>([](Label01& d) { d.TXT_For->setText(u8("vn")); }),
+        {"Men_Label",
+         "Vorname:", fill<Label01>([](Label01& d) { setText(d, "TXT_For", u8("vn")); }),
          "<label for=\"vn\">Vorname:</label>"},
         {"Men_Label", "", fill<Label01>([](Label01&) {}), "<label></label>"},
         {"Men_Submit_Reset", "weg",
@@ -164,9 +165,43 @@ TEST_F(FormDialogsTest, EachEntryInsertsWhatItsDialogBuilds) {
          "<input type=\"image\" src=\"\" alt=\"\" border=\"0\">"},
         {"Men_Button", "", fill<Button1>([](Button1&) {}),
          "<input type=\"button\" name=\"\" value=\"\" onclick=\"\">"},
-        {"Men_Button_neu", "Weiter",
-         fill<Button2>([](Button2& d) { EXPECT_EQ(d.TXT_Text->text(), u8("Weiter")); }),
+        {"Men_Button_neu", "Weiter", fill<Button2>([](Button2& d) {
+             EXPECT_EQ(control<QLineEdit>(d, "TXT_Text")->text(), u8("Weiter"));
+         }),
          "<button type=\"submit\">Weiter</button>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        runWithSelection(c.entry, u8(c.selection), c.fillIn);
+        expectInserted(u8(c.text));
+    }
+}
+
+TEST_F(FormDialogsTest, AQuoteInAValueIsWrittenAsAnEntity) {
+    const struct {
+        const char* entry;
+        const char* selection;
+        std::function<void(QDialog&)> fillIn;
+        const char* text;
+    } cases[] = {
+        {"Men_Form", "",
+         [](QDialog& d) { control<QComboBox>(d, "Kombi_Target")->setEditText(u8("a\"b")); },
+         "<form action=\"mailto:\" method=\"post\" "
+         "enctype=\"text/plain\" accept-charset=\"Windows-1252\" target=\"a&quot;b\">\r\n</form>"},
+        {"Men_Label", "x", [](QDialog& d) { setText(d, "TXT_For", u8("a\"b")); },
+         "<label for=\"a&quot;b\">x</label>"},
+        {"Men_Textarea", "", [](QDialog& d) { setText(d, "TXT_Placeholder", u8("\"P\"")); },
+         "<textarea name=\"\" placeholder=\"&quot;P&quot;\">\r\n</textarea>"},
+        {"Men_Option", "a", [](QDialog& d) { setText(d, "TXT_Value", u8("\"v\"")); },
+         "<option value=\"&quot;v&quot;\">a</option>"},
+        {"Men_Button_neu", "Los",
+         [](QDialog& d) {
+             setText(d, "TXT_Name", u8("n\""));
+             setText(d, "TXT_Value", u8("\"v\""));
+             setText(d, "TXT_OnClick", u8("alert(\"x\")"));
+         },
+         "<button type=\"submit\" name=\"n&quot;\" value=\"&quot;v&quot;\" "
+         "onclick=\"alert(&quot;x&quot;)\">Los</button>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -191,7 +226,7 @@ TEST_F(FormDialogsTest, SpecialLettersBecomeEntitiesWhileTheSwitchIsOn) {
         window->setChecked(Switch::Men_Umlaute, umlaute);
         runWithSelection("Men_Button_neu", QString(), fill<Button2>([](Button2& d) {
                              d.show();
-                             typeText(d.TXT_Text, u8("Grüße"));
+                             typeText(control<QLineEdit>(d, "TXT_Text"), u8("Grüße"));
                          }));
         expectInserted(umlaute ? u8("<button type=\"submit\">Gr&uuml;&szlig;e</button>")
                                : u8("<button type=\"submit\">Grüße</button>"));

@@ -1,3 +1,4 @@
+#include "dialog_script.h"
 #include "dialogs/forms/datetime01.h"
 #include "dialogs/forms/form1.h"
 #include "dialogs/forms/number1.h"
@@ -29,26 +30,29 @@ QString u8(const char* text) {
 
 TEST(FormEnabling, FormSwitchesBetweenMailAndUrl) {
     Form1 form({});
-    EXPECT_EQ(form.TXT_eMail->text(), u8("mailto:"));
-    EXPECT_EQ(form.Kombi_Zeichensatz->currentText(), u8("Windows-1252"));
-    EXPECT_TRUE(form.Kombi_Target->currentText().isEmpty());
-    EXPECT_TRUE(form.Opt_post->isChecked());
-    form.TXT_Betreff->setText(u8("Anfrage"));
+    auto* address = control<QLineEdit>(form, "TXT_eMail");
+    auto* subject = control<QLineEdit>(form, "TXT_Betreff");
+    EXPECT_EQ(address->text(), u8("mailto:"));
+    EXPECT_EQ(control<QComboBox>(form, "Kombi_Zeichensatz")->currentText(), u8("Windows-1252"));
+    EXPECT_TRUE(control<QComboBox>(form, "Kombi_Target")->currentText().isEmpty());
+    EXPECT_TRUE(control<QRadioButton>(form, "Opt_post")->isChecked());
+    subject->setText(u8("Anfrage"));
 
-    form.Opt_URL->setChecked(true);
-    EXPECT_EQ(form.TXT_eMail->text(), u8("https://"));
-    EXPECT_EQ(form.TXT_eMail->cursorPosition(), 8);
-    EXPECT_TRUE(form.TXT_Betreff->text().isEmpty());
-    EXPECT_FALSE(form.TXT_Betreff->isEnabled());
-    EXPECT_TRUE(form.Opt_multipart->isChecked());
+    control<QRadioButton>(form, "Opt_URL")->setChecked(true);
+    EXPECT_EQ(address->text(), u8("https://"));
+    EXPECT_EQ(address->cursorPosition(), 8);
+    EXPECT_TRUE(subject->text().isEmpty());
+    EXPECT_FALSE(subject->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(form, "Opt_multipart")->isChecked());
 
-    form.Opt_eMail->setChecked(true);
-    EXPECT_EQ(form.TXT_eMail->text(), u8("mailto:"));
-    EXPECT_EQ(form.TXT_eMail->cursorPosition(), 7);
-    EXPECT_TRUE(form.TXT_Betreff->isEnabled());
-    EXPECT_TRUE(form.Opt_text_plain->isChecked());
+    control<QRadioButton>(form, "Opt_eMail")->setChecked(true);
+    EXPECT_EQ(address->text(), u8("mailto:"));
+    EXPECT_EQ(address->cursorPosition(), 7);
+    EXPECT_TRUE(subject->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(form, "Opt_text_plain")->isChecked());
 
-    EXPECT_EQ(Form1({.utf8 = true}).Kombi_Zeichensatz->currentText(), u8("UTF-8"));
+    Form1 utf8({.utf8 = true});
+    EXPECT_EQ(control<QComboBox>(utf8, "Kombi_Zeichensatz")->currentText(), u8("UTF-8"));
 }
 
 TEST(FormEnabling, FormShowsTheCaretBehindTheMailPrefix) {
@@ -56,9 +60,10 @@ TEST(FormEnabling, FormShowsTheCaretBehindTheMailPrefix) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(20);
-    EXPECT_TRUE(form.TXT_eMail->hasFocus());
-    EXPECT_FALSE(form.TXT_eMail->hasSelectedText());
-    EXPECT_EQ(form.TXT_eMail->cursorPosition(), 7);
+    auto* address = control<QLineEdit>(form, "TXT_eMail");
+    EXPECT_TRUE(address->hasFocus());
+    EXPECT_FALSE(address->hasSelectedText());
+    EXPECT_EQ(address->cursorPosition(), 7);
 }
 
 TEST(FormEnabling, DatalistNameFollowsItsBoxAndPasswordsHaveNone) {
@@ -153,43 +158,46 @@ TEST(FormEnabling, DateTimeFieldsTakeTheClipboardKeysThemselves) {
 
 TEST(FormEnabling, ListBoxRowsAreAtLeastTwoAndPullDownResets) {
     Select1 form;
-    QLineEdit* other = form.TXT_Name;
+    auto* other = control<QLineEdit>(form, "TXT_Name");
+    auto* size = control<QLineEdit>(form, "TXT_Size");
+    auto* multiple = control<QCheckBox>(form, "Kontr_multiple");
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    EXPECT_FALSE(form.TXT_Size->isEnabled());
-    EXPECT_FALSE(form.Kontr_multiple->isEnabled());
-    EXPECT_EQ(form.TXT_Size->text(), u8("4"));
+    EXPECT_FALSE(size->isEnabled());
+    EXPECT_FALSE(multiple->isEnabled());
+    EXPECT_EQ(size->text(), u8("4"));
 
-    form.Opt_Auswahl->setChecked(true);
-    EXPECT_TRUE(form.TXT_Size->isEnabled());
-    EXPECT_TRUE(form.Kontr_multiple->isEnabled());
+    control<QRadioButton>(form, "Opt_Auswahl")->setChecked(true);
+    EXPECT_TRUE(size->isEnabled());
+    EXPECT_TRUE(multiple->isEnabled());
     const struct {
         const char* typed;
         const char* left;
     } cases[] = {{"", "2"}, {"1", "2"}, {"0", "2"}, {"6", "6"}, {"12", "12"}};
     for (const auto& c : cases) {
-        form.TXT_Size->setFocus();
-        form.TXT_Size->setText(u8(c.typed));
+        size->setFocus();
+        size->setText(u8(c.typed));
         other->setFocus();
-        EXPECT_EQ(form.TXT_Size->text(), u8(c.left)) << c.typed;
+        EXPECT_EQ(size->text(), u8(c.left)) << c.typed;
     }
-    form.Kontr_multiple->setChecked(true);
+    multiple->setChecked(true);
 
-    form.Opt_Pull_Down->setChecked(true);
-    EXPECT_EQ(form.TXT_Size->text(), u8("4"));
-    EXPECT_FALSE(form.Kontr_multiple->isChecked());
-    EXPECT_FALSE(form.TXT_Size->isEnabled());
+    control<QRadioButton>(form, "Opt_Pull_Down")->setChecked(true);
+    EXPECT_EQ(size->text(), u8("4"));
+    EXPECT_FALSE(multiple->isChecked());
+    EXPECT_FALSE(size->isEnabled());
 }
 
 TEST(FormEnabling, TextAreaTakesEnterAsALineBreak) {
     Textarea form({.selection = u8("eins")});
+    auto* value = control<QPlainTextEdit>(form, "TXT_Value");
     form.show();
     EXPECT_FALSE(form.findChild<QPushButton*>(u8("Bef_OK"))->isDefault());
-    form.TXT_Value->setFocus();
-    form.TXT_Value->moveCursor(QTextCursor::End);
-    QTest::keyClick(form.TXT_Value, Qt::Key_Return);
-    QTest::keyClicks(form.TXT_Value, u8("zwei"));
+    value->setFocus();
+    value->moveCursor(QTextCursor::End);
+    QTest::keyClick(value, Qt::Key_Return);
+    QTest::keyClicks(value, u8("zwei"));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.result().value, u8("eins\r\nzwei"));
 }
@@ -211,13 +219,14 @@ TEST(FormEnabling, TextAreaKeepsItsTextAsGiven) {
 
 TEST(FormEnabling, TextAreaTypedLineBreaksAreCrLfBesideKeptOnes) {
     Textarea form({.selection = u8("a\nb")});
+    auto* value = control<QPlainTextEdit>(form, "TXT_Value");
     form.show();
-    form.TXT_Value->setFocus();
-    form.TXT_Value->moveCursor(QTextCursor::Start);
-    form.TXT_Value->moveCursor(QTextCursor::Right);
-    form.TXT_Value->moveCursor(QTextCursor::Right);
-    QTest::keyClick(form.TXT_Value, Qt::Key_Return, Qt::ShiftModifier);
-    QTest::keyClicks(form.TXT_Value, u8("x"));
-    QTest::keyClick(form.TXT_Value, Qt::Key_Return);
+    value->setFocus();
+    value->moveCursor(QTextCursor::Start);
+    value->moveCursor(QTextCursor::Right);
+    value->moveCursor(QTextCursor::Right);
+    QTest::keyClick(value, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(value, u8("x"));
+    QTest::keyClick(value, Qt::Key_Return);
     EXPECT_EQ(form.result().value, u8("a\n\r\nx\r\nb"));
 }

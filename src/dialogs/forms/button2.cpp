@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
+#include "dialogs/kit/named_controls.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -9,29 +10,86 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The option buttons by ButtonType, each with the type it writes.
+struct TypeButton {
+    const char* name;
+    const char* caption;
+    const char* type;
+};
+constexpr TypeButton typeButtons[] = {
+    {"Opt_Submit", "BUTTON TYPE=SUBMIT  (Abschicken) ", "submit"},
+    {"Opt_Reset", "BUTTON TYPE=RESET  (Zurücksetzen) ", "reset"},
+    {"Opt_Button", "BUTTON TYPE=BUTTON  (Standard) ", "button"},
+};
+
+int checkedType(const QWidget& dialog) {
+    for (int i = 0; i < int(std::size(typeButtons)); ++i) {
+        if (isCheckedIn(dialog, typeButtons[i].name))
+            return i;
+    }
+    return 0;
+}
+
+ShownValue typeOf(const markup::Tag& start) {
+    const markup::TagAttribute* type = start.attribute(QStringLiteral("type"));
+    return type ? type->value : QString();
+}
+
+ShownValue shownType(const QWidget& dialog) {
+    return QString::fromLatin1(typeButtons[checkedType(dialog)].type);
+}
+
+// An unknown type shows the default, submit.
+void showType(QWidget& dialog, const ShownValue& type) {
+    const auto* shown =
+        std::find_if(std::begin(typeButtons), std::end(typeButtons), [&](const TypeButton& button) {
+            return type.trimmed().compare(QLatin1String(button.type), Qt::CaseInsensitive) == 0;
+        });
+    checkIn(dialog, (shown == std::end(typeButtons) ? typeButtons[0] : *shown).name);
+}
+
+QList<markup::ElementChange> writeType(const ShownValue& type, bool) {
+    return {markup::ElementChange::setAttribute(QStringLiteral("type"), type)};
+}
+
+constexpr ElementField fields[] = {
+    {nullptr,
+     ElementField::Shape::Composite,
+     "",
+     "",
+     {},
+     false,
+     typeOf,
+     writeType,
+     shownType,
+     showType},
+    {"TXT_Text", ElementField::Shape::Content},
+    {"TXT_Name", ElementField::Shape::Text, "name"},
+    {"TXT_Value", ElementField::Shape::Text, "value"},
+    {"TXT_OnClick", ElementField::Shape::Text, "onclick"},
+};
+
+} // namespace
+
 Button2::Button2(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Button2"), QStringLiteral("BUTTON (neu)"), parent),
-      Opt_Submit(optionButton(this, QStringLiteral("Opt_Submit"),
-                              QStringLiteral("BUTTON TYPE=SUBMIT  (Abschicken) "))),
-      Opt_Reset(optionButton(this, QStringLiteral("Opt_Reset"),
-                             QStringLiteral("BUTTON TYPE=RESET  (Zurücksetzen) "))),
-      Opt_Button(optionButton(this, QStringLiteral("Opt_Button"),
-                              QStringLiteral("BUTTON TYPE=BUTTON  (Standard) "))),
-      TXT_Text(entityField(this, QStringLiteral("TXT_Text"), input.umlaute)),
-      TXT_Name(lineEdit(this, QStringLiteral("TXT_Name"))),
-      TXT_Value(entityField(this, QStringLiteral("TXT_Value"), input.umlaute)),
-      TXT_OnClick(lineEdit(this, QStringLiteral("TXT_OnClick"))) {
-    Opt_Submit->setChecked(true);
-    TXT_Text->setText(input.selection);
+    : TessilorDialog(QStringLiteral("Button2"), QStringLiteral("BUTTON (neu)"), parent) {
     QVBoxLayout* column = formColumn(this);
-    column->addWidget(Opt_Submit);
-    column->addWidget(Opt_Reset);
-    column->addWidget(Opt_Button);
+    for (const TypeButton& button : typeButtons)
+        column->addWidget(optionButton(this, QString::fromLatin1(button.name),
+                                       QString::fromUtf8(button.caption)));
+    checkIn(*this, typeButtons[0].name);
+    QLineEdit* text = entityField(this, QStringLiteral("TXT_Text"), input.umlaute);
+    text->setText(input.selection);
+    QLineEdit* name = lineEdit(this, QStringLiteral("TXT_Name"));
+    QLineEdit* value = entityField(this, QStringLiteral("TXT_Value"), input.umlaute);
+    QLineEdit* onClick = lineEdit(this, QStringLiteral("TXT_OnClick"));
     auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("Button-Text:"), TXT_Text},
-                        {QStringLiteral("Name:"), TXT_Name},
-                        {QStringLiteral("Value:"), TXT_Value},
-                        {QStringLiteral("OnClick:"), TXT_OnClick}});
+    addFieldRows(grid, {{QStringLiteral("Button-Text:"), text},
+                        {QStringLiteral("Name:"), name},
+                        {QStringLiteral("Value:"), value},
+                        {QStringLiteral("OnClick:"), onClick}});
     column->addLayout(grid);
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
@@ -40,12 +98,14 @@ Button2::Button2(const Input& input, QWidget* parent)
 
 Button2::Result Button2::result() const {
     Result r;
-    r.type = Opt_Reset->isChecked()    ? ButtonType::Reset
-             : Opt_Button->isChecked() ? ButtonType::Button
-                                       : ButtonType::Submit;
-    r.text = TXT_Text->text();
-    r.name = TXT_Name->text();
-    r.value = TXT_Value->text();
-    r.onclick = TXT_OnClick->text();
+    r.type = static_cast<ButtonType>(checkedType(*this));
+    r.text = textIn(*this, "TXT_Text");
+    r.name = textIn(*this, "TXT_Name");
+    r.value = textIn(*this, "TXT_Value");
+    r.onclick = textIn(*this, "TXT_OnClick");
     return r;
+}
+
+std::span<const ElementField> Button2::elementFields() {
+    return fields;
 }

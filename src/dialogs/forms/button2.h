@@ -1,10 +1,8 @@
 #pragma once
 
 #include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/element_fields.h"
 #include "insert/form_markup.h"
-
-class QLineEdit;
-class QRadioButton;
 
 // A button element with content.
 class Button2 : public TessilorDialog {
@@ -23,12 +21,5 @@ public:
     explicit Button2(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QRadioButton* Opt_Submit;
-    QRadioButton* Opt_Reset;
-    QRadioButton* Opt_Button;
-    QLineEdit* TXT_Text;
-    QLineEdit* TXT_Name;
-    QLineEdit* TXT_Value;
-    QLineEdit* TXT_OnClick;
+    static std::span<const ElementField> elementFields();
 };

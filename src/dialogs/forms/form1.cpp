@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
+#include "dialogs/kit/named_controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,6 +14,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using Shape = ElementField::Shape;
 
 constexpr OptionChoice encodings[] = {
     {"Opt_text_plain", "text/plain "},
@@ -27,10 +30,8 @@ constexpr OptionChoice methods[] = {
 const QString forEmail = QStringLiteral("Geeignet für den Versand per eMail.");
 const QString standard = QStringLiteral("Standardversand als speziell codierter Text.");
 
-QRadioButton* option(QGroupBox* frame, const char* name, const QString& tip) {
-    auto* button = frame->findChild<QRadioButton*>(QString::fromLatin1(name));
-    button->setToolTip(tip);
-    return button;
+void setTip(QGroupBox* frame, const char* name, const QString& tip) {
+    optionIn(frame, name)->setToolTip(tip);
 }
 
 // A combo box that takes typed text too, as typed.
@@ -41,87 +42,143 @@ QComboBox* editableCombo(QWidget* parent, const QString& name,
     return combo;
 }
 
+// The action stands for the kind of receiver, the address and the subject together.
+ShownValue actionOf(const markup::Tag& start) {
+    const markup::TagAttribute* action = start.attribute(QStringLiteral("action"));
+    return action ? action->value : QString();
+}
+
+ShownValue shownAction(const QWidget& dialog) {
+    return formAction(isCheckedIn(dialog, "Opt_URL"), textIn(dialog, "TXT_eMail"),
+                      textIn(dialog, "TXT_Betreff"));
+}
+
+void showAction(QWidget& dialog, const ShownValue& action) {
+    const bool mail = action.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+    checkIn(dialog, mail ? "Opt_eMail" : "Opt_URL");
+    const QLatin1String subjectKey("?subject=");
+    const qsizetype subject = mail ? action.indexOf(subjectKey, 0, Qt::CaseInsensitive) : -1;
+    dialog.findChild<QLineEdit*>(QStringLiteral("TXT_eMail"))->setText(action.left(subject));
+    if (subject >= 0)
+        dialog.findChild<QLineEdit*>(QStringLiteral("TXT_Betreff"))
+            ->setText(action.mid(subject + subjectKey.size()));
+}
+
+QList<markup::ElementChange> writeAction(const ShownValue& action, bool) {
+    return {markup::ElementChange::setAttribute(QStringLiteral("action"), action)};
+}
+
+constexpr ChoiceSpelling encodingSpellings[] = {{"text/plain", "", ""},
+                                                {"application/x-www-form-urlencoded", "", ""},
+                                                {"multipart/form-data", "", ""}};
+constexpr ElementField encodingField{"Codierung", Shape::Choice, "enctype", "", encodingSpellings};
+
+// Without enctype a form is sent url-encoded.
+ShownValue encodingOf(const markup::Tag& start) {
+    return QString::number(
+        start.attribute(QStringLiteral("enctype")) ? choiceIn(start, encodingField) : 1);
+}
+
+QList<markup::ElementChange> writeEncoding(const ShownValue& index, bool css) {
+    return changesFor(encodingField, index, css);
+}
+
+constexpr ChoiceSpelling methodSpellings[] = {{"get", "", ""}, {"post", "", ""}};
+
+constexpr ElementField fields[] = {
+    {nullptr, Shape::Composite, "", "", {}, false, actionOf, writeAction, shownAction, showAction},
+    {"Codierung", Shape::Custom, "", "", {}, false, encodingOf, writeEncoding},
+    // The frame "Übertragung", its name in Latin-1.
+    {"\xDC"
+     "bertragung",
+     Shape::Choice, "method", "", methodSpellings},
+    {"Kombi_Zeichensatz", Shape::Text, "accept-charset"},
+    {"Kombi_Target", Shape::Text, "target"},
+};
+
 } // namespace
 
 Form1::Form1(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Form1"), QStringLiteral("FORM"), parent),
-      Opt_eMail(optionButton(this, QStringLiteral("Opt_eMail"),
-                             QStringLiteral("Formular-Versand an eine eMail-Adresse "))),
-      Opt_URL(optionButton(this, QStringLiteral("Opt_URL"),
-                           QStringLiteral("Übergabe an eine URL (Script-Programm) "))),
-      TXT_eMail(named(lineEdit(this, QStringLiteral("TXT_eMail")), QStringLiteral("TXT_eMail"),
-                      QStringLiteral("eMail-Adresse oder URL"))),
-      TXT_Betreff(lineEdit(this, QStringLiteral("TXT_Betreff"))),
-      Codierung(optionFrame(this, QStringLiteral("Codierung"), encodings)),
-      Opt_text_plain(option(Codierung, "Opt_text_plain", forEmail)),
-      Opt_urlencoded(option(Codierung, "Opt_urlencoded", standard)),
-      Opt_multipart(option(Codierung, "Opt_multipart",
-                           QStringLiteral("Geeignet auch für den Upload von Dateien."))),
-      Uebertragung(optionFrame(this, QStringLiteral("Übertragung"), methods)),
-      Opt_get(option(Uebertragung, "Opt_get", forEmail)),
-      Opt_post(option(Uebertragung, "Opt_post", standard)),
-      Kombi_Zeichensatz(editableCombo(this, QStringLiteral("Kombi_Zeichensatz"),
-                                      {"Windows-1252", "ISO-8859-1", "ISO-8859-15", "UTF-8"})),
-      Kombi_Target(editableCombo(this, QStringLiteral("Kombi_Target"),
-                                 {"_self", "_top", "_blank", "_parent"})) {
-    Opt_post->setChecked(true);
-    Kombi_Zeichensatz->setCurrentText(input.utf8 ? QStringLiteral("UTF-8")
-                                                 : QStringLiteral("Windows-1252"));
-    Kombi_Target->setCurrentIndex(-1);
+    : TessilorDialog(QStringLiteral("Form1"), QStringLiteral("FORM"), parent) {
+    QRadioButton* toMail = optionButton(this, QStringLiteral("Opt_eMail"),
+                                        QStringLiteral("Formular-Versand an eine eMail-Adresse "));
+    QRadioButton* toUrl = optionButton(this, QStringLiteral("Opt_URL"),
+                                       QStringLiteral("Übergabe an eine URL (Script-Programm) "));
+    address_ = named(lineEdit(this, QStringLiteral("TXT_eMail")), QStringLiteral("TXT_eMail"),
+                     QStringLiteral("eMail-Adresse oder URL"));
+    subject_ = lineEdit(this, QStringLiteral("TXT_Betreff"));
+    encoding_ = optionFrame(this, QStringLiteral("Codierung"), encodings);
+    setTip(encoding_, "Opt_text_plain", forEmail);
+    setTip(encoding_, "Opt_urlencoded", standard);
+    setTip(encoding_, "Opt_multipart", QStringLiteral("Geeignet auch für den Upload von Dateien."));
+    QGroupBox* method = optionFrame(this, QStringLiteral("Übertragung"), methods);
+    setTip(method, "Opt_get", forEmail);
+    setTip(method, "Opt_post", standard);
+    QComboBox* charset = editableCombo(this, QStringLiteral("Kombi_Zeichensatz"),
+                                       {"Windows-1252", "ISO-8859-1", "ISO-8859-15", "UTF-8"});
+    QComboBox* target =
+        editableCombo(this, QStringLiteral("Kombi_Target"), {"_self", "_top", "_blank", "_parent"});
+    optionIn(method, "Opt_post")->setChecked(true);
+    charset->setCurrentText(input.utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252"));
+    target->setCurrentIndex(-1);
 
     QVBoxLayout* column = formColumn(this);
-    column->addWidget(Opt_eMail);
-    column->addWidget(Opt_URL);
-    column->addWidget(TXT_eMail);
+    column->addWidget(toMail);
+    column->addWidget(toUrl);
+    column->addWidget(address_);
     auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("Betreff der eMail:"), TXT_Betreff}});
+    addFieldRows(grid, {{QStringLiteral("Betreff der eMail:"), subject_}});
     column->addLayout(grid);
-    column->addWidget(Codierung);
+    column->addWidget(encoding_);
     auto* combos = new QGridLayout;
-    addFieldRows(combos, {{QStringLiteral("Zeichensatz:"), Kombi_Zeichensatz},
-                          {QStringLiteral("Target:"), Kombi_Target}});
+    addFieldRows(combos,
+                 {{QStringLiteral("Zeichensatz:"), charset}, {QStringLiteral("Target:"), target}});
     auto* lower = new QHBoxLayout;
     lower->addLayout(combos);
-    lower->addWidget(Uebertragung);
+    lower->addWidget(method);
     column->addLayout(lower);
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
 
-    connect(Opt_eMail, &QRadioButton::toggled, this, [this](bool on) {
+    connect(toMail, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             sendTo(false);
     });
-    connect(Opt_URL, &QRadioButton::toggled, this, [this](bool on) {
+    connect(toUrl, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             sendTo(true);
     });
-    Opt_eMail->setChecked(true);
+    toMail->setChecked(true);
     fixSizeTwips(5325, 5400);
 }
 
 void Form1::sendTo(bool url) {
-    enableField(TXT_Betreff, !url);
-    (url ? Opt_multipart : Opt_text_plain)->setChecked(true);
-    TXT_eMail->setText(url ? QStringLiteral("https://") : QStringLiteral("mailto:"));
-    TXT_eMail->setFocus();
-    TXT_eMail->end(false);
+    enableField(subject_, !url);
+    checkIndex(encoding_, int(url ? FormEncoding::Multipart : FormEncoding::TextPlain));
+    address_->setText(url ? QStringLiteral("https://") : QStringLiteral("mailto:"));
+    address_->setFocus();
+    address_->end(false);
 }
 
 void Form1::showEvent(QShowEvent* event) {
     TessilorDialog::showEvent(event);
     // Showing focuses the address as if tabbed to, which selects it; the caret
     // belongs behind the prefix instead.
-    QTimer::singleShot(0, TXT_eMail, [this] { TXT_eMail->end(false); });
+    QTimer::singleShot(0, address_, [this] { address_->end(false); });
 }
 
 Form1::Result Form1::result() const {
     Result r;
-    r.toUrl = Opt_URL->isChecked();
-    r.address = TXT_eMail->text();
-    r.subject = TXT_Betreff->text();
-    r.encoding = static_cast<FormEncoding>(checkedIndex(Codierung));
-    r.get = Opt_get->isChecked();
-    r.charset = Kombi_Zeichensatz->currentText();
-    r.target = Kombi_Target->currentText();
+    r.toUrl = isCheckedIn(*this, "Opt_URL");
+    r.address = address_->text();
+    r.subject = subject_->text();
+    r.encoding = static_cast<FormEncoding>(checkedIndex(encoding_));
+    r.get = isCheckedIn(*this, "Opt_get");
+    r.charset = textIn(*this, "Kombi_Zeichensatz");
+    r.target = textIn(*this, "Kombi_Target");
     return r;
+}
+
+std::span<const ElementField> Form1::elementFields() {
+    return fields;
 }

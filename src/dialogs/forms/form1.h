@@ -1,12 +1,11 @@
 #pragma once
 
 #include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/element_fields.h"
 #include "insert/form_markup.h"
 
-class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QRadioButton;
 
 // The form element: sent to an e-mail address or handed to a URL.
 class Form1 : public TessilorDialog {
@@ -24,24 +23,15 @@ public:
     explicit Form1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QRadioButton* Opt_eMail;
-    QRadioButton* Opt_URL;
-    QLineEdit* TXT_eMail;
-    QLineEdit* TXT_Betreff;
-    QGroupBox* Codierung;
-    QRadioButton* Opt_text_plain;
-    QRadioButton* Opt_urlencoded;
-    QRadioButton* Opt_multipart;
-    QGroupBox* Uebertragung;
-    QRadioButton* Opt_get;
-    QRadioButton* Opt_post;
-    QComboBox* Kombi_Zeichensatz;
-    QComboBox* Kombi_Target;
+    static std::span<const ElementField> elementFields();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void sendTo(bool url);
+
+    QLineEdit* address_;
+    QLineEdit* subject_;
+    QGroupBox* encoding_;
 };

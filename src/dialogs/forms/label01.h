@@ -1,8 +1,7 @@
 #pragma once
 
 #include "dialogs/kit/dialog_protocol.h"
-
-class QLineEdit;
+#include "dialogs/kit/element_fields.h"
 
 // A label for the element of an id, wrapped around the selection.
 class Label01 : public TessilorDialog {
@@ -20,6 +19,6 @@ public:
     explicit Label01(const Input& input = Input(), QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_For;
+    // The label's text is the selection it wraps: the dialog has no field for it.
+    static std::span<const ElementField> elementFields();
 };

@@ -2,28 +2,38 @@
 
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
+#include "dialogs/kit/named_controls.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr ElementField fields[] = {
+    {"TXT_Label", ElementField::Shape::Text, "label", "", {}, true},
+    {"Kontr_disabled", ElementField::Shape::Flag, "disabled"},
+};
+
+} // namespace
+
 OptGroup1::OptGroup1(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("OptGroup1"), QStringLiteral("OPTGROUP"), parent),
-      TXT_Label(entityField(this, QStringLiteral("TXT_Label"), input.umlaute)),
-      Kontr_disabled(checkBox(this, QStringLiteral("Kontr_disabled"),
-                              QStringLiteral("DISABLED (Gruppe ist deaktiviert) "))) {
-    QVBoxLayout* column = formColumn(this);
-    auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("Gruppen-Label:"), TXT_Label}});
-    column->addLayout(grid);
-    column->addWidget(Kontr_disabled);
+    : TessilorDialog(QStringLiteral("OptGroup1"), QStringLiteral("OPTGROUP"), parent) {
+    QLineEdit* label = entityField(this, QStringLiteral("TXT_Label"), input.umlaute);
+    QVBoxLayout* column =
+        fieldsAbove(this, {{QStringLiteral("Gruppen-Label:"), label}},
+                    {checkBox(this, QStringLiteral("Kontr_disabled"),
+                              QStringLiteral("DISABLED (Gruppe ist deaktiviert) "))});
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
     fixSizeTwips(4170, 1920);
 }
 
 OptGroup1::Result OptGroup1::result() const {
-    return {TXT_Label->text(), Kontr_disabled->isChecked()};
+    return {textIn(*this, "TXT_Label"), isCheckedIn(*this, "Kontr_disabled")};
+}
+
+std::span<const ElementField> OptGroup1::elementFields() {
+    return fields;
 }

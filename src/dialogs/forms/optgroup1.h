@@ -1,10 +1,8 @@
 #pragma once
 
 #include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/element_fields.h"
 #include "insert/form_markup.h"
-
-class QCheckBox;
-class QLineEdit;
 
 // A labelled group of list entries, wrapped around the selected entries.
 class OptGroup1 : public TessilorDialog {
@@ -22,7 +20,5 @@ public:
     explicit OptGroup1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Label;
-    QCheckBox* Kontr_disabled;
+    static std::span<const ElementField> elementFields();
 };

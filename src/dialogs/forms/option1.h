@@ -1,10 +1,8 @@
 #pragma once
 
 #include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/element_fields.h"
 #include "insert/form_markup.h"
-
-class QCheckBox;
-class QLineEdit;
 
 // An entry of a selection list.
 class Option1 : public TessilorDialog {
@@ -23,9 +21,5 @@ public:
     explicit Option1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Value;
-    QLineEdit* TXT_Text;
-    QCheckBox* Kontr_selected;
-    QCheckBox* Kontr_disabled;
+    static std::span<const ElementField> elementFields();
 };

@@ -1,12 +1,13 @@
 #include "dialogs/forms/select1.h"
 
+#include "codec/blanks.h"
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
+#include "dialogs/kit/named_controls.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,71 +15,106 @@
 
 namespace {
 
+using Shape = ElementField::Shape;
+
 const QString defaultRows = QStringLiteral("4");
+
+// The kind of list and its rows stand in "size": 1 a pull-down list, more a list box.
+ShownValue sizeOf(const markup::Tag& start) {
+    const markup::TagAttribute* size = start.attribute(QStringLiteral("size"));
+    return size ? size->value : QString();
+}
+
+ShownValue shownSize(const QWidget& dialog) {
+    return isCheckedIn(dialog, "Opt_Auswahl") ? listBoxSize(textIn(dialog, "TXT_Size"))
+                                              : QStringLiteral("1");
+}
+
+void showSize(QWidget& dialog, const ShownValue& size) {
+    if (trimBlanks(size).toLongLong() < 2)
+        return;
+    checkIn(dialog, "Opt_Auswahl");
+    dialog.findChild<QLineEdit*>(QStringLiteral("TXT_Size"))->setText(trimBlanks(size));
+}
+
+// A pull-down list has no multiple choice (its box is disabled then, so its row writes nothing).
+QList<markup::ElementChange> writeSize(const ShownValue& size, bool) {
+    QList<markup::ElementChange> changes{
+        markup::ElementChange::setAttribute(QStringLiteral("size"), size)};
+    if (size == QLatin1String("1"))
+        changes << markup::ElementChange::removeAttribute(QStringLiteral("multiple"));
+    return changes;
+}
+
+constexpr ElementField fields[] = {
+    {"TXT_Name", Shape::Text, "name", "", {}, true},
+    {nullptr, Shape::Composite, "", "", {}, false, sizeOf, writeSize, shownSize, showSize},
+    {"Kontr_multiple", Shape::Flag, "multiple"},
+    {"Kontr_disabled", Shape::Flag, "disabled"},
+    {"Kontr_required", Shape::Flag, "required"},
+};
 
 } // namespace
 
 Select1::Select1(const Input&, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Select1"), QStringLiteral("SELECT"), parent),
-      TXT_Name(nameField(this)),
-      Opt_Pull_Down(optionButton(this, QStringLiteral("Opt_Pull_Down"),
-                                 QStringLiteral("Pull-Down-Listenfeld "))),
-      Opt_Auswahl(optionButton(this, QStringLiteral("Opt_Auswahl"),
-                               QStringLiteral("Auswahl-Listenfeld "))) {
+    : TessilorDialog(QStringLiteral("Select1"), QStringLiteral("SELECT"), parent) {
+    QLineEdit* name = nameField(this);
+    QRadioButton* pullDown = optionButton(this, QStringLiteral("Opt_Pull_Down"),
+                                          QStringLiteral("Pull-Down-Listenfeld "));
+    QRadioButton* listBox =
+        optionButton(this, QStringLiteral("Opt_Auswahl"), QStringLiteral("Auswahl-Listenfeld "));
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
-    TXT_Size = filteredField(frame, QStringLiteral("TXT_Size"), KeyFilter::Kind::Digit, 4);
-    Kontr_multiple = checkBox(frame, QStringLiteral("Kontr_multiple"),
-                              QStringLiteral("Mehrfachauswahl zulassen "));
-    Kontr_disabled = checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption);
-    Kontr_required = checkBox(this, QStringLiteral("Kontr_required"), RequiredCaption);
-    Opt_Pull_Down->setChecked(true);
-    TXT_Size->setText(defaultRows);
-    TXT_Size->setEnabled(false);
-    Kontr_multiple->setEnabled(false);
-    TXT_Size->installEventFilter(this);
-
-    QVBoxLayout* column = formColumn(this);
-    auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("Objektname:"), TXT_Name}});
-    column->addLayout(grid);
-    column->addWidget(Opt_Pull_Down);
-    column->addWidget(Opt_Auswahl);
+    rows_ = filteredField(frame, QStringLiteral("TXT_Size"), KeyFilter::Kind::Digit, 4);
+    QCheckBox* multiple = checkBox(frame, QStringLiteral("Kontr_multiple"),
+                                   QStringLiteral("Mehrfachauswahl zulassen "));
+    pullDown->setChecked(true);
+    rows_->setText(defaultRows);
+    rows_->setEnabled(false);
+    multiple->setEnabled(false);
+    rows_->installEventFilter(this);
     auto* inFrame = new QVBoxLayout(frame);
-    inFrame->addLayout(fieldLine({{QStringLiteral("Anzahl der Zeilen:"), TXT_Size}}));
-    inFrame->addWidget(Kontr_multiple);
-    column->addWidget(frame);
-    column->addWidget(Kontr_disabled);
-    column->addWidget(Kontr_required);
+    inFrame->addLayout(fieldLine({{QStringLiteral("Anzahl der Zeilen:"), rows_}}));
+    inFrame->addWidget(multiple);
+
+    QVBoxLayout* column =
+        fieldsAbove(this, {{QStringLiteral("Objektname:"), name}},
+                    {pullDown, listBox, frame,
+                     checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption),
+                     checkBox(this, QStringLiteral("Kontr_required"), RequiredCaption)});
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
 
-    connect(Opt_Auswahl, &QRadioButton::toggled, this, [this](bool listBox) {
-        TXT_Size->setEnabled(listBox);
-        Kontr_multiple->setEnabled(listBox);
-        if (listBox) {
-            TXT_Size->setFocus();
+    connect(listBox, &QRadioButton::toggled, this, [this, multiple](bool on) {
+        rows_->setEnabled(on);
+        multiple->setEnabled(on);
+        if (on) {
+            rows_->setFocus();
         } else {
-            TXT_Size->setText(defaultRows);
-            Kontr_multiple->setChecked(false);
+            rows_->setText(defaultRows);
+            multiple->setChecked(false);
         }
     });
     fixSizeTwips(3615, 4155);
 }
 
 bool Select1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == TXT_Size && event->type() == QEvent::FocusOut)
-        TXT_Size->setText(listBoxSize(TXT_Size->text()));
+    if (watched == rows_ && event->type() == QEvent::FocusOut)
+        rows_->setText(listBoxSize(rows_->text()));
     return TessilorDialog::eventFilter(watched, event);
 }
 
 Select1::Result Select1::result() const {
     Result r;
-    r.name = TXT_Name->text();
-    r.listBox = Opt_Auswahl->isChecked();
-    r.size = TXT_Size->text();
-    r.multiple = Kontr_multiple->isChecked();
-    r.disabled = Kontr_disabled->isChecked();
-    r.required = Kontr_required->isChecked();
+    r.name = textIn(*this, "TXT_Name");
+    r.listBox = isCheckedIn(*this, "Opt_Auswahl");
+    r.size = rows_->text();
+    r.multiple = isCheckedIn(*this, "Kontr_multiple");
+    r.disabled = isCheckedIn(*this, "Kontr_disabled");
+    r.required = isCheckedIn(*this, "Kontr_required");
     return r;
+}
+
+std::span<const ElementField> Select1::elementFields() {
+    return fields;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/element_fields.h"
 #include "insert/form_markup.h"
 
-class QCheckBox;
 class QLineEdit;
-class QRadioButton;
 
 // A selection list, pull-down or list box, wrapped around the selected option lines.
 class Select1 : public TessilorDialog {
@@ -21,15 +20,11 @@ public:
     explicit Select1(const Input& input = Input(), QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Name;
-    QRadioButton* Opt_Pull_Down;
-    QRadioButton* Opt_Auswahl;
-    QLineEdit* TXT_Size;
-    QCheckBox* Kontr_multiple;
-    QCheckBox* Kontr_disabled;
-    QCheckBox* Kontr_required;
+    static std::span<const ElementField> elementFields();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* rows_;
 };

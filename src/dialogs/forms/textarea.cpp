@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
+#include "dialogs/kit/named_controls.h"
 #include "dialogs/kit/raw_text.h"
 
 #include <QCheckBox>
@@ -15,6 +16,26 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using Shape = ElementField::Shape;
+
+// By the entries of `Kombi_wrap`; "Standard" writes nothing.
+constexpr ChoiceSpelling wraps[] = {
+    {"", "", ""}, {"soft", "", ""}, {"hard", "", ""}, {"off", "", ""}};
+
+constexpr ElementField fields[] = {
+    {"TXT_Name", Shape::Text, "name", "", {}, true},
+    {"Kombi_wrap", Shape::Choice, "wrap", "", wraps},
+    {"TXT_Value", Shape::LinesContent},
+    {"TXT_Placeholder", Shape::Text, "placeholder"},
+    {"TXT_Cols", Shape::Text, "cols"},
+    {"TXT_Rows", Shape::Text, "rows"},
+    {"TXT_Minlength", Shape::Text, "minlength"},
+    {"TXT_Maxlength", Shape::Text, "maxlength"},
+    {"Kontr_readonly", Shape::Flag, "readonly"},
+    {"Kontr_disabled", Shape::Flag, "disabled"},
+    {"Kontr_required", Shape::Flag, "required"},
+};
 
 QPlainTextEdit* valueBox(QWidget* parent, bool umlaute) {
     auto* box = new QPlainTextEdit(parent);
@@ -32,53 +53,60 @@ QLineEdit* digits(QWidget* parent, const char* name) {
 } // namespace
 
 Textarea::Textarea(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Textarea"), QStringLiteral("TEXTAREA"), parent),
-      TXT_Name(nameField(this)), Kombi_wrap(listCombo(this, QStringLiteral("Kombi_wrap"),
-                                                      {"Standard", "Soft", "Hard", "Off"})),
-      TXT_Value(valueBox(this, input.umlaute)),
-      TXT_Placeholder(entityField(this, QStringLiteral("TXT_Placeholder"), input.umlaute)),
-      TXT_Cols(digits(this, "TXT_Cols")), TXT_Rows(digits(this, "TXT_Rows")),
-      TXT_Minlength(digits(this, "TXT_Minlength")), TXT_Maxlength(digits(this, "TXT_Maxlength")),
-      Kontr_readonly(checkBox(this, QStringLiteral("Kontr_readonly"), ReadonlyCaption)),
-      Kontr_disabled(checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption)),
-      Kontr_required(checkBox(this, QStringLiteral("Kontr_required"), RequiredCaption)) {
-    showRawText(TXT_Value, input.selection);
+    : TessilorDialog(QStringLiteral("Textarea"), QStringLiteral("TEXTAREA"), parent) {
+    QLineEdit* name = nameField(this);
+    QComboBox* wrap =
+        listCombo(this, QStringLiteral("Kombi_wrap"), {"Standard", "Soft", "Hard", "Off"});
+    QPlainTextEdit* value = valueBox(this, input.umlaute);
+    showRawText(value, input.selection);
+    QLineEdit* placeholder = entityField(this, QStringLiteral("TXT_Placeholder"), input.umlaute);
+    QLineEdit* cols = digits(this, "TXT_Cols");
+    QLineEdit* rows = digits(this, "TXT_Rows");
+    QLineEdit* minLength = digits(this, "TXT_Minlength");
+    QLineEdit* maxLength = digits(this, "TXT_Maxlength");
+    QVBoxLayout* boxes =
+        stacked({checkBox(this, QStringLiteral("Kontr_readonly"), ReadonlyCaption),
+                 checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption),
+                 checkBox(this, QStringLiteral("Kontr_required"), RequiredCaption)});
 
     QVBoxLayout* column = formColumn(this);
     auto* grid = new QGridLayout;
     // The wrap choice beside the name; value and placeholder span both columns.
-    addFieldRows(grid, {{QStringLiteral("Objektname:"), TXT_Name}});
-    grid->addWidget(labelFor(Kombi_wrap, QStringLiteral("Zeilenumbruch:")), 0, 2);
-    grid->addWidget(Kombi_wrap, 0, 3);
-    grid->addWidget(labelFor(TXT_Value, QStringLiteral("Vorgabetext:")), 1, 0);
-    grid->addWidget(TXT_Value, 1, 1, 1, 3);
-    grid->addWidget(labelFor(TXT_Placeholder, QStringLiteral("Platzhalter:")), 2, 0);
-    grid->addWidget(TXT_Placeholder, 2, 1, 1, 3);
+    addFieldRows(grid, {{QStringLiteral("Objektname:"), name}});
+    grid->addWidget(labelFor(wrap, QStringLiteral("Zeilenumbruch:")), 0, 2);
+    grid->addWidget(wrap, 0, 3);
+    grid->addWidget(labelFor(value, QStringLiteral("Vorgabetext:")), 1, 0);
+    grid->addWidget(value, 1, 1, 1, 3);
+    grid->addWidget(labelFor(placeholder, QStringLiteral("Platzhalter:")), 2, 0);
+    grid->addWidget(placeholder, 2, 1, 1, 3);
     column->addLayout(grid);
-    column->addLayout(fieldLine({{QStringLiteral("Spalten:"), TXT_Cols},
-                                 {QStringLiteral("Zeilen:"), TXT_Rows},
-                                 {QStringLiteral("MinLength:"), TXT_Minlength},
-                                 {QStringLiteral("MaxLength:"), TXT_Maxlength}}));
+    column->addLayout(fieldLine({{QStringLiteral("Spalten:"), cols},
+                                 {QStringLiteral("Zeilen:"), rows},
+                                 {QStringLiteral("MinLength:"), minLength},
+                                 {QStringLiteral("MaxLength:"), maxLength}}));
     QPushButton* ok = createOkButton();
     ok->setDefault(false);
-    addButtonRow(column, ok, createCancelButton(),
-                 stacked({Kontr_readonly, Kontr_disabled, Kontr_required}));
+    addButtonRow(column, ok, createCancelButton(), boxes);
     fixSizeTwips(6285, 3555);
 }
 
 Textarea::Result Textarea::result() const {
-    static constexpr const char* wraps[] = {"", "soft", "hard", "off"};
     Result r;
-    r.name = TXT_Name->text();
-    r.value = rawText(TXT_Value);
-    r.cols = TXT_Cols->text();
-    r.rows = TXT_Rows->text();
-    r.wrap = QString::fromLatin1(wraps[Kombi_wrap->currentIndex()]);
-    r.minlength = TXT_Minlength->text();
-    r.maxlength = TXT_Maxlength->text();
-    r.placeholder = TXT_Placeholder->text();
-    r.readonly = Kontr_readonly->isChecked();
-    r.disabled = Kontr_disabled->isChecked();
-    r.required = Kontr_required->isChecked();
+    r.name = textIn(*this, "TXT_Name");
+    r.value = textIn(*this, "TXT_Value");
+    r.cols = textIn(*this, "TXT_Cols");
+    r.rows = textIn(*this, "TXT_Rows");
+    r.wrap = QString::fromLatin1(
+        wraps[findChild<QComboBox*>(QStringLiteral("Kombi_wrap"))->currentIndex()].attributeValue);
+    r.minlength = textIn(*this, "TXT_Minlength");
+    r.maxlength = textIn(*this, "TXT_Maxlength");
+    r.placeholder = textIn(*this, "TXT_Placeholder");
+    r.readonly = isCheckedIn(*this, "Kontr_readonly");
+    r.disabled = isCheckedIn(*this, "Kontr_disabled");
+    r.required = isCheckedIn(*this, "Kontr_required");
     return r;
+}
+
+std::span<const ElementField> Textarea::elementFields() {
+    return fields;
 }

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/element_fields.h"
 #include "insert/form_markup.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
 
 // A multi-line text area; Enter in its value makes a line break, so OK is no
 // default button here.
@@ -26,16 +22,5 @@ public:
     explicit Textarea(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Name;
-    QComboBox* Kombi_wrap;
-    QPlainTextEdit* TXT_Value;
-    QLineEdit* TXT_Placeholder;
-    QLineEdit* TXT_Cols;
-    QLineEdit* TXT_Rows;
-    QLineEdit* TXT_Minlength;
-    QLineEdit* TXT_Maxlength;
-    QCheckBox* Kontr_readonly;
-    QCheckBox* Kontr_disabled;
-    QCheckBox* Kontr_required;
+    static std::span<const ElementField> elementFields();
 };

@@ -122,6 +122,39 @@ QList<ElementChange> flagChanges(const ElementField& field, bool on, bool css) {
     return changes;
 }
 
+// The content without one line break at its start and one at its end.
+QString withoutFramingBreaks(QString content) {
+    const QLatin1StringView lineEnds[] = {QLatin1StringView("\r\n"), QLatin1StringView("\n"),
+                                          QLatin1StringView("\r")};
+    const auto first = std::find_if(std::begin(lineEnds), std::end(lineEnds),
+                                    [&](QLatin1StringView end) { return content.startsWith(end); });
+    if (first != std::end(lineEnds))
+        content.remove(0, first->size());
+    const auto last = std::find_if(std::begin(lineEnds), std::end(lineEnds),
+                                   [&](QLatin1StringView end) { return content.endsWith(end); });
+    if (last != std::end(lineEnds))
+        content.chop(last->size());
+    return content;
+}
+
+QString betweenLineBreaks(const QString& value) {
+    const QString crlf = QStringLiteral("\r\n");
+    const QString trimmed = trimBlanks(value);
+    return trimmed.isEmpty() ? crlf : crlf + trimmed + crlf;
+}
+
+// The control a row stands for: the dialog itself for a composite value.
+template <typename Widget> Widget* controlOf(Widget& dialog, const ElementField& field) {
+    if (field.shape == Shape::Composite)
+        return &dialog;
+    return dialog.template findChild<Widget*>(latin(field.control));
+}
+
+ShownValue shownIn(const QWidget& control, const ElementField& field) {
+    return field.shape == Shape::Composite ? field.compose(control)
+                                           : shownValueOf(&control, field.shape);
+}
+
 } // namespace
 
 QStringView FoundElement::source() const {
@@ -208,9 +241,14 @@ Prefill prefillOf(const ElementField& field, const FoundElement& found) {
         const auto content = found.plainContent();
         return {content.value_or(QString()), content.has_value()};
     }
+    case Shape::LinesContent: {
+        const auto content = found.plainContent();
+        return {withoutFramingBreaks(content.value_or(QString())), content.has_value()};
+    }
     case Shape::Structure:
         return {QString(), false};
     case Shape::Custom:
+    case Shape::Composite:
         return {field.read(start)};
     }
     return {};
@@ -239,9 +277,12 @@ QList<ElementChange> changesFor(const ElementField& field, const ShownValue& val
                              css);
     case Shape::Content:
         return {ElementChange::replaceContent(value)};
+    case Shape::LinesContent:
+        return {ElementChange::replaceContent(betweenLineBreaks(value))};
     case Shape::Structure:
         return {};
     case Shape::Custom:
+    case Shape::Composite:
         return field.write(value, css);
     }
     return {};
@@ -251,13 +292,16 @@ QList<ShownValue> prefillDialog(QWidget& dialog, std::span<const ElementField> f
                                 const FoundElement& found) {
     QList<ShownValue> shown;
     for (const ElementField& field : fields) {
-        auto* control = dialog.findChild<QWidget*>(latin(field.control));
+        QWidget* control = controlOf(dialog, field);
         Q_ASSERT_X(control, "prefillDialog", field.control);
         const Prefill prefill = prefillOf(field, found);
-        showValue(control, field.shape, prefill.value);
+        if (field.shape == Shape::Composite)
+            field.distribute(dialog, prefill.value);
+        else
+            showValue(control, field.shape, prefill.value);
         if (!prefill.enabled)
             control->setEnabled(false);
-        shown << shownValueOf(control, field.shape);
+        shown << shownIn(*control, field);
     }
     return shown;
 }
@@ -267,10 +311,10 @@ QList<ElementChange> changesAfter(const QWidget& dialog, std::span<const Element
     QList<ElementChange> changes;
     for (qsizetype i = 0; i < qsizetype(fields.size()); ++i) {
         const ElementField& field = fields[i];
-        const auto* control = dialog.findChild<const QWidget*>(latin(field.control));
+        const QWidget* control = controlOf(dialog, field);
         if (!control || !control->isEnabled())
             continue;
-        const ShownValue value = shownValueOf(control, field.shape);
+        const ShownValue value = shownIn(*control, field);
         if (value != shown[i])
             changes << changesFor(field, value, css);
     }

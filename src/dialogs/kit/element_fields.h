@@ -35,7 +35,14 @@ struct ElementField {
         Choice,    // a drop-down list or an option frame: choices by index
         Content,   // the element's content; disabled when it holds markup
         Structure, // generated structure: disabled when editing
-        Custom     // read and write below
+        Custom,    // read and write below
+        // The content on lines of its own between the tags, as a block wrap inserts it:
+        // shown without the line break behind the start tag and before the end tag,
+        // written trimmed of blanks between CR LF; disabled when it holds markup.
+        LinesContent,
+        // A value that several controls show together (compose and distribute below),
+        // read and written like Custom; `control` is unused.
+        Composite
     };
     const char* control;
     Shape shape;
@@ -47,6 +54,9 @@ struct ElementField {
     // Custom: the shown value read from the start tag, and the changes that write a new one.
     ShownValue (*read)(const markup::Tag& start) = nullptr;
     QList<markup::ElementChange> (*write)(const ShownValue& value, bool css) = nullptr;
+    // Composite: the value as the dialog's controls show it, and showing one on them.
+    ShownValue (*compose)(const QWidget& dialog) = nullptr;
+    void (*distribute)(QWidget& dialog, const ShownValue& value) = nullptr;
 };
 
 // The element being edited, in the window of the document that was read.
