@@ -75,22 +75,23 @@ constexpr ElementField fields[] = {
 
 Button2::Button2(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("Button2"), QStringLiteral("BUTTON (neu)"), parent) {
-    QVBoxLayout* column = formColumn(this);
-    for (const TypeButton& button : typeButtons)
-        column->addWidget(optionButton(this, QString::fromLatin1(button.name),
-                                       QString::fromUtf8(button.caption)));
+    QWidget* types[std::size(typeButtons)];
+    std::transform(std::begin(typeButtons), std::end(typeButtons), types,
+                   [this](const TypeButton& button) {
+                       return optionButton(this, QString::fromLatin1(button.name),
+                                           QString::fromUtf8(button.caption));
+                   });
     checkIn(*this, typeButtons[0].name);
     QLineEdit* text = entityField(this, QStringLiteral("TXT_Text"), input.umlaute);
     text->setText(input.selection);
     QLineEdit* name = lineEdit(this, QStringLiteral("TXT_Name"));
     QLineEdit* value = entityField(this, QStringLiteral("TXT_Value"), input.umlaute);
     QLineEdit* onClick = lineEdit(this, QStringLiteral("TXT_OnClick"));
-    auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("Button-Text:"), text},
-                        {QStringLiteral("Name:"), name},
-                        {QStringLiteral("Value:"), value},
-                        {QStringLiteral("OnClick:"), onClick}});
-    column->addLayout(grid);
+    QVBoxLayout* column = formBody(this, {types[0], types[1], types[2]},
+                                   {{QStringLiteral("Button-Text:"), text},
+                                    {QStringLiteral("Name:"), name},
+                                    {QStringLiteral("Value:"), value},
+                                    {QStringLiteral("OnClick:"), onClick}});
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
     fixSizeTwips(4425, 3810);
@@ -99,10 +100,11 @@ Button2::Button2(const Input& input, QWidget* parent)
 Button2::Result Button2::result() const {
     Result r;
     r.type = static_cast<ButtonType>(checkedType(*this));
-    r.text = textIn(*this, "TXT_Text");
-    r.name = textIn(*this, "TXT_Name");
-    r.value = textIn(*this, "TXT_Value");
-    r.onclick = textIn(*this, "TXT_OnClick");
+    readControls(r, *this,
+                 {{&Result::text, "TXT_Text"},
+                  {&Result::name, "TXT_Name"},
+                  {&Result::value, "TXT_Value"},
+                  {&Result::onclick, "TXT_OnClick"}});
     return r;
 }
 

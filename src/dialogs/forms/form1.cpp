@@ -122,14 +122,8 @@ Form1::Form1(const Input& input, QWidget* parent)
     charset->setCurrentText(input.utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252"));
     target->setCurrentIndex(-1);
 
-    QVBoxLayout* column = formColumn(this);
-    column->addWidget(toMail);
-    column->addWidget(toUrl);
-    column->addWidget(address_);
-    auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("Betreff der eMail:"), subject_}});
-    column->addLayout(grid);
-    column->addWidget(encoding_);
+    QVBoxLayout* column = formBody(this, {toMail, toUrl, address_},
+                                   {{QStringLiteral("Betreff der eMail:"), subject_}}, {encoding_});
     auto* combos = new QGridLayout;
     addFieldRows(combos,
                  {{QStringLiteral("Zeichensatz:"), charset}, {QStringLiteral("Target:"), target}});
@@ -169,13 +163,13 @@ void Form1::showEvent(QShowEvent* event) {
 
 Form1::Result Form1::result() const {
     Result r;
-    r.toUrl = isCheckedIn(*this, "Opt_URL");
-    r.address = address_->text();
-    r.subject = subject_->text();
+    readControls(r, *this,
+                 {{&Result::address, "TXT_eMail"},
+                  {&Result::subject, "TXT_Betreff"},
+                  {&Result::charset, "Kombi_Zeichensatz"},
+                  {&Result::target, "Kombi_Target"}},
+                 {{&Result::toUrl, "Opt_URL"}, {&Result::get, "Opt_get"}});
     r.encoding = static_cast<FormEncoding>(checkedIndex(encoding_));
-    r.get = isCheckedIn(*this, "Opt_get");
-    r.charset = textIn(*this, "Kombi_Zeichensatz");
-    r.target = textIn(*this, "Kombi_Target");
     return r;
 }
 

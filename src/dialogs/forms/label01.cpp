@@ -18,8 +18,9 @@ constexpr ElementField fields[] = {
 
 Label01::Label01(const Input&, QWidget* parent)
     : TessilorDialog(QStringLiteral("Label01"), QStringLiteral("LABEL"), parent) {
-    QVBoxLayout* column = fieldsAbove(
-        this, {{QStringLiteral("ID des Elements:"), lineEdit(this, QStringLiteral("TXT_For"))}});
+    QVBoxLayout* column =
+        formBody(this, {},
+                 {{QStringLiteral("ID des Elements:"), lineEdit(this, QStringLiteral("TXT_For"))}});
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
     fixSizeTwips(4290, 1455);

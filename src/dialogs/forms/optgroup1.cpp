@@ -22,16 +22,19 @@ OptGroup1::OptGroup1(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("OptGroup1"), QStringLiteral("OPTGROUP"), parent) {
     QLineEdit* label = entityField(this, QStringLiteral("TXT_Label"), input.umlaute);
     QVBoxLayout* column =
-        fieldsAbove(this, {{QStringLiteral("Gruppen-Label:"), label}},
-                    {checkBox(this, QStringLiteral("Kontr_disabled"),
-                              QStringLiteral("DISABLED (Gruppe ist deaktiviert) "))});
+        formBody(this, {}, {{QStringLiteral("Gruppen-Label:"), label}},
+                 {checkBox(this, QStringLiteral("Kontr_disabled"),
+                           QStringLiteral("DISABLED (Gruppe ist deaktiviert) "))});
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
     fixSizeTwips(4170, 1920);
 }
 
 OptGroup1::Result OptGroup1::result() const {
-    return {textIn(*this, "TXT_Label"), isCheckedIn(*this, "Kontr_disabled")};
+    Result r;
+    readControls(r, *this, {{&Result::label, "TXT_Label"}},
+                 {{&Result::disabled, "Kontr_disabled"}});
+    return r;
 }
 
 std::span<const ElementField> OptGroup1::elementFields() {

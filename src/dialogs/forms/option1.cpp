@@ -25,8 +25,8 @@ Option1::Option1(const Input& input, QWidget* parent)
     QLineEdit* value = entityField(this, QStringLiteral("TXT_Value"), input.umlaute);
     QLineEdit* text = entityField(this, QStringLiteral("TXT_Text"), input.umlaute);
     text->setText(input.selection);
-    QVBoxLayout* column = fieldsAbove(
-        this,
+    QVBoxLayout* column = formBody(
+        this, {},
         {{QStringLiteral("Rückgabewert:"), value}, {QStringLiteral("Sichtbarer Text:"), text}},
         {checkBox(this, QStringLiteral("Kontr_selected"),
                   QStringLiteral("SELECTED  (Eintrag ist bereits ausgewählt) ")),
@@ -38,8 +38,10 @@ Option1::Option1(const Input& input, QWidget* parent)
 }
 
 Option1::Result Option1::result() const {
-    return {textIn(*this, "TXT_Value"), textIn(*this, "TXT_Text"),
-            isCheckedIn(*this, "Kontr_selected"), isCheckedIn(*this, "Kontr_disabled")};
+    Result r;
+    readControls(r, *this, {{&Result::value, "TXT_Value"}, {&Result::text, "TXT_Text"}},
+                 {{&Result::selected, "Kontr_selected"}, {&Result::disabled, "Kontr_disabled"}});
+    return r;
 }
 
 std::span<const ElementField> Option1::elementFields() {

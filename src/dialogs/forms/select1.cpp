@@ -78,10 +78,10 @@ Select1::Select1(const Input&, QWidget* parent)
     inFrame->addWidget(multiple);
 
     QVBoxLayout* column =
-        fieldsAbove(this, {{QStringLiteral("Objektname:"), name}},
-                    {pullDown, listBox, frame,
-                     checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption),
-                     checkBox(this, QStringLiteral("Kontr_required"), RequiredCaption)});
+        formBody(this, {}, {{QStringLiteral("Objektname:"), name}},
+                 {pullDown, listBox, frame,
+                  checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption),
+                  checkBox(this, QStringLiteral("Kontr_required"), RequiredCaption)});
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
 
@@ -106,12 +106,11 @@ bool Select1::eventFilter(QObject* watched, QEvent* event) {
 
 Select1::Result Select1::result() const {
     Result r;
-    r.name = textIn(*this, "TXT_Name");
-    r.listBox = isCheckedIn(*this, "Opt_Auswahl");
-    r.size = rows_->text();
-    r.multiple = isCheckedIn(*this, "Kontr_multiple");
-    r.disabled = isCheckedIn(*this, "Kontr_disabled");
-    r.required = isCheckedIn(*this, "Kontr_required");
+    readControls(r, *this, {{&Result::name, "TXT_Name"}, {&Result::size, "TXT_Size"}},
+                 {{&Result::listBox, "Opt_Auswahl"},
+                  {&Result::multiple, "Kontr_multiple"},
+                  {&Result::disabled, "Kontr_disabled"},
+                  {&Result::required, "Kontr_required"}});
     return r;
 }
 

@@ -92,18 +92,19 @@ Textarea::Textarea(const Input& input, QWidget* parent)
 
 Textarea::Result Textarea::result() const {
     Result r;
-    r.name = textIn(*this, "TXT_Name");
-    r.value = textIn(*this, "TXT_Value");
-    r.cols = textIn(*this, "TXT_Cols");
-    r.rows = textIn(*this, "TXT_Rows");
+    readControls(r, *this,
+                 {{&Result::name, "TXT_Name"},
+                  {&Result::value, "TXT_Value"},
+                  {&Result::cols, "TXT_Cols"},
+                  {&Result::rows, "TXT_Rows"},
+                  {&Result::minlength, "TXT_Minlength"},
+                  {&Result::maxlength, "TXT_Maxlength"},
+                  {&Result::placeholder, "TXT_Placeholder"}},
+                 {{&Result::readonly, "Kontr_readonly"},
+                  {&Result::disabled, "Kontr_disabled"},
+                  {&Result::required, "Kontr_required"}});
     r.wrap = QString::fromLatin1(
         wraps[findChild<QComboBox*>(QStringLiteral("Kombi_wrap"))->currentIndex()].attributeValue);
-    r.minlength = textIn(*this, "TXT_Minlength");
-    r.maxlength = textIn(*this, "TXT_Maxlength");
-    r.placeholder = textIn(*this, "TXT_Placeholder");
-    r.readonly = isCheckedIn(*this, "Kontr_readonly");
-    r.disabled = isCheckedIn(*this, "Kontr_disabled");
-    r.required = isCheckedIn(*this, "Kontr_required");
     return r;
 }
 

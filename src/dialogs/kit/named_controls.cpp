@@ -29,9 +29,11 @@ void checkIn(QWidget& dialog, const char* name) {
     controlIn<QAbstractButton>(dialog, name)->setChecked(true);
 }
 
-QVBoxLayout* fieldsAbove(QWidget* dialog, std::initializer_list<FieldRow> rows,
-                         std::initializer_list<QWidget*> below) {
+QVBoxLayout* formBody(QWidget* dialog, std::initializer_list<QWidget*> above,
+                      std::initializer_list<FieldRow> rows, std::initializer_list<QWidget*> below) {
     QVBoxLayout* column = formColumn(dialog);
+    for (QWidget* control : above)
+        column->addWidget(control);
     auto* grid = new QGridLayout;
     addFieldRows(grid, rows);
     column->addLayout(grid);
