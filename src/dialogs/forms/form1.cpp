@@ -99,7 +99,7 @@ constexpr ElementField fields[] = {
 } // namespace
 
 Form1::Form1(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Form1"), QStringLiteral("FORM"), parent) {
+    : PlacedDialog(QStringLiteral("Form1"), QStringLiteral("FORM"), parent) {
     QRadioButton* toMail = optionButton(this, QStringLiteral("Opt_eMail"),
                                         QStringLiteral("Formular-Versand an eine eMail-Adresse "));
     QRadioButton* toUrl = optionButton(this, QStringLiteral("Opt_URL"),

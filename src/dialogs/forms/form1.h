@@ -1,25 +1,18 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
-#include "dialogs/kit/element_fields.h"
+#include "dialogs/kit/placed_dialog.h"
 #include "insert/form_markup.h"
 
 class QGroupBox;
 class QLineEdit;
 
+struct Form1Input {
+    bool utf8 = false; // the character set to start with
+};
+
 // The form element: sent to an e-mail address or handed to a URL.
-class Form1 : public TessilorDialog {
-    Q_OBJECT
-
+class Form1 : public PlacedDialog<Form1Input, FormFields, 2700, 2300> {
 public:
-    static constexpr double LeftTwips = 2700;
-    static constexpr double TopTwips = 2300;
-
-    struct Input {
-        bool utf8 = false; // the character set to start with
-    };
-    using Result = FormFields;
-
     explicit Form1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
-#include "dialogs/kit/element_fields.h"
+#include "dialogs/kit/placed_dialog.h"
+
+// The id of the labelled element; the label's text is the selection it wraps, for
+// which the dialog has no field.
+struct Label01Result {
+    QString forId;
+};
 
 // A label for the element of an id, wrapped around the selection.
-class Label01 : public TessilorDialog {
-    Q_OBJECT
-
+class Label01 : public PlacedDialog<NoInput, Label01Result, 2700, 2700> {
 public:
-    static constexpr double LeftTwips = 2700;
-    static constexpr double TopTwips = 2700;
-
-    struct Input {};
-    struct Result {
-        QString forId;
-    };
-
     explicit Label01(const Input& input = Input(), QWidget* parent = nullptr);
 
     Result result() const;
-    // The label's text is the selection it wraps: the dialog has no field for it.
     static std::span<const ElementField> elementFields();
 };

@@ -1,22 +1,11 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
-#include "dialogs/kit/element_fields.h"
+#include "dialogs/kit/placed_dialog.h"
 #include "insert/form_markup.h"
 
 // A labelled group of list entries, wrapped around the selected entries.
-class OptGroup1 : public TessilorDialog {
-    Q_OBJECT
-
+class OptGroup1 : public PlacedDialog<EntityInput, OptGroupFields, 2700, 2700> {
 public:
-    static constexpr double LeftTwips = 2700;
-    static constexpr double TopTwips = 2700;
-
-    struct Input {
-        bool umlaute = false;
-    };
-    using Result = OptGroupFields;
-
     explicit OptGroup1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;

@@ -1,23 +1,11 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
-#include "dialogs/kit/element_fields.h"
+#include "dialogs/kit/placed_dialog.h"
 #include "insert/form_markup.h"
 
-// An entry of a selection list.
-class Option1 : public TessilorDialog {
-    Q_OBJECT
-
+// An entry of a selection list; the selection is its visible text to start with.
+class Option1 : public PlacedDialog<SelectionInput, OptionFields, 2700, 2600> {
 public:
-    static constexpr double LeftTwips = 2700;
-    static constexpr double TopTwips = 2600;
-
-    struct Input {
-        QString selection; // the visible text to start with
-        bool umlaute = false;
-    };
-    using Result = OptionFields;
-
     explicit Option1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;

@@ -57,7 +57,7 @@ constexpr ElementField fields[] = {
 } // namespace
 
 Select1::Select1(const Input&, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Select1"), QStringLiteral("SELECT"), parent) {
+    : PlacedDialog(QStringLiteral("Select1"), QStringLiteral("SELECT"), parent) {
     QLineEdit* name = nameField(this);
     QRadioButton* pullDown = optionButton(this, QStringLiteral("Opt_Pull_Down"),
                                           QStringLiteral("Pull-Down-Listenfeld "));

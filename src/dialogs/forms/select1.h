@@ -1,22 +1,13 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
-#include "dialogs/kit/element_fields.h"
+#include "dialogs/kit/placed_dialog.h"
 #include "insert/form_markup.h"
 
 class QLineEdit;
 
 // A selection list, pull-down or list box, wrapped around the selected option lines.
-class Select1 : public TessilorDialog {
-    Q_OBJECT
-
+class Select1 : public PlacedDialog<NoInput, SelectFields, 2800, 2500> {
 public:
-    static constexpr double LeftTwips = 2800;
-    static constexpr double TopTwips = 2500;
-
-    struct Input {};
-    using Result = SelectFields;
-
     explicit Select1(const Input& input = Input(), QWidget* parent = nullptr);
 
     Result result() const;

@@ -1,24 +1,12 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
-#include "dialogs/kit/element_fields.h"
+#include "dialogs/kit/placed_dialog.h"
 #include "insert/form_markup.h"
 
-// A multi-line text area; Enter in its value makes a line break, so OK is no
-// default button here.
-class Textarea : public TessilorDialog {
-    Q_OBJECT
-
+// A multi-line text area, its value starting as the selection; Enter in its value
+// makes a line break, so OK is no default button here.
+class Textarea : public PlacedDialog<SelectionInput, TextareaFields, 2700, 2500> {
 public:
-    static constexpr double LeftTwips = 2700;
-    static constexpr double TopTwips = 2500;
-
-    struct Input {
-        QString selection; // the text to start with
-        bool umlaute = false;
-    };
-    using Result = TextareaFields;
-
     explicit Textarea(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
