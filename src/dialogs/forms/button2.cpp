@@ -55,16 +55,12 @@ QList<markup::ElementChange> writeType(const ShownValue& type, bool) {
 }
 
 constexpr ElementField fields[] = {
-    {nullptr,
-     ElementField::Shape::Composite,
-     "",
-     "",
-     {},
-     false,
-     typeOf,
-     writeType,
-     shownType,
-     showType},
+    {.control = nullptr,
+     .shape = ElementField::Shape::Composite,
+     .read = typeOf,
+     .write = writeType,
+     .compose = shownType,
+     .distribute = showType},
     {"TXT_Text", ElementField::Shape::Content},
     {"TXT_Name", ElementField::Shape::Text, "name"},
     {"TXT_Value", ElementField::Shape::Text, "value"},

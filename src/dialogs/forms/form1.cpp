@@ -86,8 +86,13 @@ QList<markup::ElementChange> writeEncoding(const ShownValue& index, bool css) {
 constexpr ChoiceSpelling methodSpellings[] = {{"get", "", ""}, {"post", "", ""}};
 
 constexpr ElementField fields[] = {
-    {nullptr, Shape::Composite, "", "", {}, false, actionOf, writeAction, shownAction, showAction},
-    {"Codierung", Shape::Custom, "", "", {}, false, encodingOf, writeEncoding},
+    {.control = nullptr,
+     .shape = Shape::Composite,
+     .read = actionOf,
+     .write = writeAction,
+     .compose = shownAction,
+     .distribute = showAction},
+    {.control = "Codierung", .shape = Shape::Custom, .read = encodingOf, .write = writeEncoding},
     // The frame "Übertragung", its name in Latin-1.
     {"\xDC"
      "bertragung",

@@ -48,7 +48,12 @@ QList<markup::ElementChange> writeSize(const ShownValue& size, bool) {
 
 constexpr ElementField fields[] = {
     {"TXT_Name", Shape::Text, "name", "", {}, true},
-    {nullptr, Shape::Composite, "", "", {}, false, sizeOf, writeSize, shownSize, showSize},
+    {.control = nullptr,
+     .shape = Shape::Composite,
+     .read = sizeOf,
+     .write = writeSize,
+     .compose = shownSize,
+     .distribute = showSize},
     {"Kontr_multiple", Shape::Flag, "multiple"},
     {"Kontr_disabled", Shape::Flag, "disabled"},
     {"Kontr_required", Shape::Flag, "required"},
