@@ -70,7 +70,7 @@ constexpr ElementField fields[] = {
 } // namespace
 
 Button2::Button2(const Input& input, QWidget* parent)
-    : PlacedDialog(QStringLiteral("Button2"), QStringLiteral("BUTTON (neu)"), parent) {
+    : ProtocolDialog(QStringLiteral("Button2"), QStringLiteral("BUTTON (neu)"), parent) {
     QWidget* types[std::size(typeButtons)];
     std::transform(std::begin(typeButtons), std::end(typeButtons), types,
                    [this](const TypeButton& button) {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "dialogs/kit/placed_dialog.h"
+#include "dialogs/kit/dialog_shape.h"
+#include "dialogs/kit/element_fields.h"
 #include "insert/form_markup.h"
 
 // A button element with content; the selection is its text to start with.
-class Button2 : public PlacedDialog<SelectionInput, ButtonElementFields, 2700, 2500> {
+class Button2 : public ProtocolDialog<SelectionInput, ButtonElementFields, 2700, 2500> {
 public:
     explicit Button2(const Input& input, QWidget* parent = nullptr);
 

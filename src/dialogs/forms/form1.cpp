@@ -104,7 +104,7 @@ constexpr ElementField fields[] = {
 } // namespace
 
 Form1::Form1(const Input& input, QWidget* parent)
-    : PlacedDialog(QStringLiteral("Form1"), QStringLiteral("FORM"), parent) {
+    : ProtocolDialog(QStringLiteral("Form1"), QStringLiteral("FORM"), parent) {
     QRadioButton* toMail = optionButton(this, QStringLiteral("Opt_eMail"),
                                         QStringLiteral("Formular-Versand an eine eMail-Adresse "));
     QRadioButton* toUrl = optionButton(this, QStringLiteral("Opt_URL"),

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "dialogs/kit/placed_dialog.h"
+#include "dialogs/kit/dialog_shape.h"
+#include "dialogs/kit/element_fields.h"
 #include "insert/form_markup.h"
 
 class QGroupBox;
@@ -11,7 +12,7 @@ struct Form1Input {
 };
 
 // The form element: sent to an e-mail address or handed to a URL.
-class Form1 : public PlacedDialog<Form1Input, FormFields, 2700, 2300> {
+class Form1 : public ProtocolDialog<Form1Input, FormFields, 2700, 2300> {
 public:
     explicit Form1(const Input& input, QWidget* parent = nullptr);
 

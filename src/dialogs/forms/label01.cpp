@@ -17,7 +17,7 @@ constexpr ElementField fields[] = {
 } // namespace
 
 Label01::Label01(const Input&, QWidget* parent)
-    : PlacedDialog(QStringLiteral("Label01"), QStringLiteral("LABEL"), parent) {
+    : ProtocolDialog(QStringLiteral("Label01"), QStringLiteral("LABEL"), parent) {
     QVBoxLayout* column =
         formBody(this, {},
                  {{QStringLiteral("ID des Elements:"), lineEdit(this, QStringLiteral("TXT_For"))}});

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "dialogs/kit/placed_dialog.h"
+#include "dialogs/kit/dialog_shape.h"
+#include "dialogs/kit/element_fields.h"
 
 // The id of the labelled element; the label's text is the selection it wraps, for
 // which the dialog has no field.
@@ -9,7 +10,7 @@ struct Label01Result {
 };
 
 // A label for the element of an id, wrapped around the selection.
-class Label01 : public PlacedDialog<NoInput, Label01Result, 2700, 2700> {
+class Label01 : public ProtocolDialog<NoInput, Label01Result, 2700, 2700> {
 public:
     explicit Label01(const Input& input = Input(), QWidget* parent = nullptr);
 

@@ -19,7 +19,7 @@ constexpr ElementField fields[] = {
 } // namespace
 
 OptGroup1::OptGroup1(const Input& input, QWidget* parent)
-    : PlacedDialog(QStringLiteral("OptGroup1"), QStringLiteral("OPTGROUP"), parent) {
+    : ProtocolDialog(QStringLiteral("OptGroup1"), QStringLiteral("OPTGROUP"), parent) {
     QLineEdit* label = entityField(this, QStringLiteral("TXT_Label"), input.umlaute);
     QVBoxLayout* column =
         formBody(this, {}, {{QStringLiteral("Gruppen-Label:"), label}},

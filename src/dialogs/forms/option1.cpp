@@ -21,7 +21,7 @@ constexpr ElementField fields[] = {
 } // namespace
 
 Option1::Option1(const Input& input, QWidget* parent)
-    : PlacedDialog(QStringLiteral("Option1"), QStringLiteral("OPTION"), parent) {
+    : ProtocolDialog(QStringLiteral("Option1"), QStringLiteral("OPTION"), parent) {
     QLineEdit* value = entityField(this, QStringLiteral("TXT_Value"), input.umlaute);
     QLineEdit* text = entityField(this, QStringLiteral("TXT_Text"), input.umlaute);
     text->setText(input.selection);

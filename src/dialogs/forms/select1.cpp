@@ -62,7 +62,7 @@ constexpr ElementField fields[] = {
 } // namespace
 
 Select1::Select1(const Input&, QWidget* parent)
-    : PlacedDialog(QStringLiteral("Select1"), QStringLiteral("SELECT"), parent) {
+    : ProtocolDialog(QStringLiteral("Select1"), QStringLiteral("SELECT"), parent) {
     QLineEdit* name = nameField(this);
     QRadioButton* pullDown = optionButton(this, QStringLiteral("Opt_Pull_Down"),
                                           QStringLiteral("Pull-Down-Listenfeld "));

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "dialogs/kit/placed_dialog.h"
+#include "dialogs/kit/dialog_shape.h"
+#include "dialogs/kit/element_fields.h"
 #include "insert/form_markup.h"
 
 class QLineEdit;
 
 // A selection list, pull-down or list box, wrapped around the selected option lines.
-class Select1 : public PlacedDialog<NoInput, SelectFields, 2800, 2500> {
+class Select1 : public ProtocolDialog<NoInput, SelectFields, 2800, 2500> {
 public:
     explicit Select1(const Input& input = Input(), QWidget* parent = nullptr);
 

@@ -53,7 +53,7 @@ QLineEdit* digits(QWidget* parent, const char* name) {
 } // namespace
 
 Textarea::Textarea(const Input& input, QWidget* parent)
-    : PlacedDialog(QStringLiteral("Textarea"), QStringLiteral("TEXTAREA"), parent) {
+    : ProtocolDialog(QStringLiteral("Textarea"), QStringLiteral("TEXTAREA"), parent) {
     QLineEdit* name = nameField(this);
     QComboBox* wrap =
         listCombo(this, QStringLiteral("Kombi_wrap"), {"Standard", "Soft", "Hard", "Off"});
