@@ -33,14 +33,6 @@ QString latin1(const char* text) {
     return QString::fromLatin1(text);
 }
 
-// The CSS border of a width in pixels; zero is written as the given text.
-QString borderValue(const QString& width, const QString& zero) {
-    const QString v = trimBlanks(width);
-    if (v.isEmpty())
-        return {};
-    return v == QLatin1String("0") ? zero : v + QStringLiteral("px solid gray");
-}
-
 QString htmlBorder(const TableFields& f) {
     if (!f.border)
         return QStringLiteral("0");
@@ -65,7 +57,7 @@ QString cssTableAttributes(const TableFields& f) {
     style.add(QStringLiteral("height"), cssLength(f.height, true));
     for (const Declaration& d : tableAlignments[size_t(f.alignment)])
         style.add(latin1(d.property), latin1(d.value));
-    style.add(QStringLiteral("border"), borderValue(f.borderWidth, QStringLiteral("none")));
+    style.add(QStringLiteral("border"), cssBorderValue(f.borderWidth, QStringLiteral("none")));
     style.add(QStringLiteral("border-spacing"), cssLength(f.cellspacing, false));
     style.add(QStringLiteral("background-color"), f.bgColor);
     const QString image = trimBlanks(f.backgroundImage);
@@ -116,6 +108,20 @@ qint64 rowsLength(const TableCounts& counts) {
 }
 
 } // namespace
+
+QString cssBorderValue(const QString& width, const QString& zero) {
+    const QString v = trimBlanks(width);
+    if (v.isEmpty())
+        return {};
+    return v == QLatin1String("0") ? zero : v + QStringLiteral("px solid gray");
+}
+
+QString cssCellPadding(const QString& value) {
+    const QString v = trimBlanks(value);
+    if (v == QLatin1String("0") || v == QLatin1String("0%"))
+        return QStringLiteral("0");
+    return cssLength(v, true);
+}
 
 TableCounts tableCounts(const TableFields& fields) {
     TableCounts counts{int(qMin<qint64>(leadingNumber(fields.columns), 9999)),
@@ -185,17 +191,6 @@ Insertion rowMarkup(const RowFields& f, bool css, const QString& selection) {
                           QStringLiteral("</tr>"), selection);
 }
 
-namespace {
-
-QString cellPadding(const QString& value) {
-    const QString v = trimBlanks(value);
-    if (v == QLatin1String("0") || v == QLatin1String("0%"))
-        return QStringLiteral("0");
-    return cssLength(v, true);
-}
-
-} // namespace
-
 Insertion cellMarkup(const CellFields& f, bool css, const QString& selection) {
     const QString horizontal = latin1(horizontalValues[size_t(f.horizontal)]);
     const QString vertical = latin1(verticalValues[size_t(f.vertical)]);
@@ -207,8 +202,8 @@ Insertion cellMarkup(const CellFields& f, bool css, const QString& selection) {
             StyleBuilder()
                 .add(QStringLiteral("width"), cssLength(f.width, true))
                 .add(QStringLiteral("height"), cssLength(f.height, true))
-                .add(QStringLiteral("border"), borderValue(f.border, QStringLiteral("0")))
-                .add(QStringLiteral("padding"), cellPadding(f.padding))
+                .add(QStringLiteral("border"), cssBorderValue(f.border, QStringLiteral("0")))
+                .add(QStringLiteral("padding"), cssCellPadding(f.padding))
                 .add(QStringLiteral("text-align"), horizontal)
                 .add(QStringLiteral("vertical-align"), vertical)
                 .add(QStringLiteral("background-color"), f.bgColor)

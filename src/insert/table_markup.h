@@ -83,5 +83,11 @@ struct CellFields {
     bool nowrap = false;
 };
 
+// The CSS border of a width in pixels ("2px solid gray"); zero is written as `zero`
+// ("none" for tables, "0" for cells), an empty width as nothing.
+QString cssBorderValue(const QString& width, const QString& zero);
+// A cell's CSS padding: a length with "px" or "%", zero as "0".
+QString cssCellPadding(const QString& value);
+
 // "<td ...>" or "<th ...>" around the selection (inline wrap).
 Insertion cellMarkup(const CellFields& fields, bool css, const QString& selection);
