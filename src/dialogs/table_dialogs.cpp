@@ -10,6 +10,8 @@
 #include "platform/available_memory.h"
 #include "platform/host.h"
 
+#include <algorithm>
+
 namespace {
 
 bool css(const CommandContext& c) {
@@ -157,66 +159,53 @@ QList<ElementChange> writeTablePicture(const ShownValue& value, bool css) {
                               written, css);
 }
 
-// The table's own alignment: align, or in the CSS form a float to either side or auto
-// margins on both for the centre. Only those declarations go when it changes.
-struct TableAlignmentSpelling {
-    const char* attributeValue;
-    const char* property;
-    const char* propertyValue;
-};
-constexpr TableAlignmentSpelling tableAlignmentSpellings[] = {
-    {"", "", ""},
-    {"left", "float", "left"},
-    {"center", "margin", "auto"},
-    {"right", "float", "right"},
-};
+constexpr TableAlignment tableAlignments[] = {TableAlignment::Left, TableAlignment::Centre,
+                                              TableAlignment::Right};
 
-bool declares(const markup::Tag& start, const char* property, const char* value) {
-    const auto declared = fieldIn(start, "", property);
-    return declared && declared->value.compare(QLatin1String(value), Qt::CaseInsensitive) == 0;
+// Whether the style holds each of the declarations.
+bool declaresAll(const markup::Tag& start, std::span<const CssDeclaration> declarations) {
+    return std::all_of(declarations.begin(), declarations.end(), [&](const CssDeclaration& d) {
+        const auto declared = fieldIn(start, "", d.property);
+        return declared &&
+               declared->value.compare(QLatin1String(d.value), Qt::CaseInsensitive) == 0;
+    });
 }
 
+// The table's own alignment as the insertion writes it: align, or the declarations of
+// tableAlignmentDeclarations, which win.
 ShownValue tableAlignmentOf(const markup::Tag& start) {
-    int index = 0;
-    if (declares(start, "float", "left"))
-        index = 1;
-    else if (declares(start, "float", "right"))
-        index = 3;
-    else if (declares(start, "margin-left", "auto") && declares(start, "margin-right", "auto"))
-        index = 2;
-    else if (const markup::TagAttribute* align = start.attribute(u"align")) {
-        for (int i = 1; i < int(std::size(tableAlignmentSpellings)); ++i) {
-            if (align->value.trimmed().compare(
-                    QLatin1String(tableAlignmentSpellings[i].attributeValue),
-                    Qt::CaseInsensitive) == 0)
-                index = i;
-        }
+    for (const TableAlignment alignment : tableAlignments) {
+        if (declaresAll(start, tableAlignmentDeclarations(alignment)))
+            return QString::number(int(alignment));
     }
-    return QString::number(index);
+    const markup::TagAttribute* align = start.attribute(u"align");
+    for (const TableAlignment alignment : tableAlignments) {
+        if (align && align->value.trimmed().compare(QLatin1String(alignValue(alignment)),
+                                                    Qt::CaseInsensitive) == 0)
+            return QString::number(int(alignment));
+    }
+    return QStringLiteral("0");
 }
 
+// Only the declarations that an alignment writes go, with their values; a margin or
+// float of other values stays.
 QList<ElementChange> writeTableAlignment(const ShownValue& value, bool css) {
-    const int index = std::clamp(value.toInt(), 0, int(std::size(tableAlignmentSpellings)) - 1);
-    const TableAlignmentSpelling& chosen = tableAlignmentSpellings[index];
+    const auto chosen = TableAlignment(std::clamp(value.toInt(), 0, int(TableAlignment::Right)));
     QList<ElementChange> changes;
     const QString align = QStringLiteral("align");
-    if (!css && index > 0)
-        changes << ElementChange::setAttribute(align, QLatin1String(chosen.attributeValue));
+    if (!css && chosen != TableAlignment::Standard)
+        changes << ElementChange::setAttribute(align, QLatin1String(alignValue(chosen)));
     else
         changes << ElementChange::removeAttribute(align);
-    for (const char* side : {"left", "right"})
-        changes << ElementChange::removeDeclarationOf(QStringLiteral("float"), QLatin1String(side));
-    for (const char* margin : {"margin-left", "margin-right"})
-        changes << ElementChange::removeDeclarationOf(QLatin1String(margin),
-                                                      QStringLiteral("auto"));
-    if (css && index == 2) {
-        changes << ElementChange::setDeclaration(QStringLiteral("margin-left"),
-                                                 QStringLiteral("auto"))
-                << ElementChange::setDeclaration(QStringLiteral("margin-right"),
-                                                 QStringLiteral("auto"));
-    } else if (css && index > 0) {
-        changes << ElementChange::setDeclaration(QLatin1String(chosen.property),
-                                                 QLatin1String(chosen.propertyValue));
+    for (const TableAlignment alignment : tableAlignments) {
+        for (const CssDeclaration& d : tableAlignmentDeclarations(alignment))
+            changes << ElementChange::removeDeclarationOf(QLatin1String(d.property),
+                                                          QLatin1String(d.value));
+    }
+    if (css) {
+        for (const CssDeclaration& d : tableAlignmentDeclarations(chosen))
+            changes << ElementChange::setDeclaration(QLatin1String(d.property),
+                                                     QLatin1String(d.value));
     }
     return changes;
 }

@@ -14,19 +14,14 @@ const QString rowEnd = QStringLiteral("  </tr>\r\n");
 const QString headingCell = QStringLiteral("   <th>Spaltentitel</th>\r\n");
 const QString dataCell = QStringLiteral("   <td>Zellentext</td>\r\n");
 
-struct Declaration {
-    const char* property;
-    const char* value;
-};
 // By TableAlignment; Standard writes nothing.
 constexpr std::array<const char*, 4> horizontalValues = {"", "left", "center", "right"};
-// The table's own alignment in the CSS form; empty declarations write nothing.
-constexpr std::array<std::array<Declaration, 2>, 4> tableAlignments = {{
-    {{{"", ""}, {"", ""}}},
-    {{{"float", "left"}, {"", ""}}},
-    {{{"margin-left", "auto"}, {"margin-right", "auto"}}},
-    {{{"float", "right"}, {"", ""}}},
-}};
+// The table's own alignment in the CSS form.
+constexpr CssDeclaration floatLeft[] = {{"float", "left"}};
+constexpr CssDeclaration autoMargins[] = {{"margin-left", "auto"}, {"margin-right", "auto"}};
+constexpr CssDeclaration floatRight[] = {{"float", "right"}};
+constexpr std::array<std::span<const CssDeclaration>, 4> tableAlignments = {
+    std::span<const CssDeclaration>(), floatLeft, autoMargins, floatRight};
 constexpr std::array<const char*, 4> verticalValues = {"", "top", "middle", "bottom"};
 
 QString latin1(const char* text) {
@@ -55,7 +50,7 @@ QString cssTableAttributes(const TableFields& f) {
     StyleBuilder style;
     style.add(QStringLiteral("width"), cssLength(f.width, true));
     style.add(QStringLiteral("height"), cssLength(f.height, true));
-    for (const Declaration& d : tableAlignments[size_t(f.alignment)])
+    for (const CssDeclaration& d : tableAlignments[size_t(f.alignment)])
         style.add(latin1(d.property), latin1(d.value));
     style.add(QStringLiteral("border"), cssBorderValue(f.borderWidth, QStringLiteral("none")));
     style.add(QStringLiteral("border-spacing"), cssLength(f.cellspacing, false));
@@ -108,6 +103,14 @@ qint64 rowsLength(const TableCounts& counts) {
 }
 
 } // namespace
+
+const char* alignValue(TableAlignment alignment) {
+    return horizontalValues[size_t(alignment)];
+}
+
+std::span<const CssDeclaration> tableAlignmentDeclarations(TableAlignment alignment) {
+    return tableAlignments[size_t(alignment)];
+}
 
 QString cssBorderValue(const QString& width, const QString& zero) {
     const QString v = trimBlanks(width);
