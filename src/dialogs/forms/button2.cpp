@@ -26,7 +26,7 @@ constexpr TypeButton typeButtons[] = {
 
 int checkedType(const QWidget& dialog) {
     for (int i = 0; i < int(std::size(typeButtons)); ++i) {
-        if (isCheckedIn(dialog, typeButtons[i].name))
+        if (checkedIn(dialog, typeButtons[i].name))
             return i;
     }
     return 0;
@@ -67,6 +67,13 @@ constexpr ElementField fields[] = {
     {"TXT_OnClick", ElementField::Shape::Text, "onclick"},
 };
 
+constexpr TextMember<ButtonElementFields> texts[] = {
+    {"TXT_Text", &ButtonElementFields::text},
+    {"TXT_Name", &ButtonElementFields::name},
+    {"TXT_Value", &ButtonElementFields::value},
+    {"TXT_OnClick", &ButtonElementFields::onclick},
+};
+
 } // namespace
 
 Button2::Button2(const Input& input, QWidget* parent)
@@ -96,11 +103,7 @@ Button2::Button2(const Input& input, QWidget* parent)
 Button2::Result Button2::result() const {
     Result r;
     r.type = static_cast<ButtonType>(checkedType(*this));
-    readControls(r, *this,
-                 {{&Result::text, "TXT_Text"},
-                  {&Result::name, "TXT_Name"},
-                  {&Result::value, "TXT_Value"},
-                  {&Result::onclick, "TXT_OnClick"}});
+    readTexts<Result>(*this, texts, r);
     return r;
 }
 

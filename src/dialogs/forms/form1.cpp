@@ -49,7 +49,7 @@ ShownValue actionOf(const markup::Tag& start) {
 }
 
 ShownValue shownAction(const QWidget& dialog) {
-    return formAction(isCheckedIn(dialog, "Opt_URL"), textIn(dialog, "TXT_eMail"),
+    return formAction(checkedIn(dialog, "Opt_URL"), textIn(dialog, "TXT_eMail"),
                       textIn(dialog, "TXT_Betreff"));
 }
 
@@ -100,6 +100,11 @@ constexpr ElementField fields[] = {
     {"Kombi_Zeichensatz", Shape::Text, "accept-charset"},
     {"Kombi_Target", Shape::Text, "target"},
 };
+
+constexpr TextMember<FormFields> texts[] = {{"TXT_eMail", &FormFields::address},
+                                            {"TXT_Betreff", &FormFields::subject}};
+constexpr CheckMember<FormFields> checks[] = {{"Opt_URL", &FormFields::toUrl},
+                                              {"Opt_get", &FormFields::get}};
 
 } // namespace
 
@@ -168,13 +173,11 @@ void Form1::showEvent(QShowEvent* event) {
 
 Form1::Result Form1::result() const {
     Result r;
-    readControls(r, *this,
-                 {{&Result::address, "TXT_eMail"},
-                  {&Result::subject, "TXT_Betreff"},
-                  {&Result::charset, "Kombi_Zeichensatz"},
-                  {&Result::target, "Kombi_Target"}},
-                 {{&Result::toUrl, "Opt_URL"}, {&Result::get, "Opt_get"}});
+    readTexts<Result>(*this, texts, r);
+    readChecks<Result>(*this, checks, r);
     r.encoding = static_cast<FormEncoding>(checkedIndex(encoding_));
+    r.charset = findChild<const QComboBox*>(QStringLiteral("Kombi_Zeichensatz"))->currentText();
+    r.target = findChild<const QComboBox*>(QStringLiteral("Kombi_Target"))->currentText();
     return r;
 }
 

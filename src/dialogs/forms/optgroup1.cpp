@@ -31,10 +31,7 @@ OptGroup1::OptGroup1(const Input& input, QWidget* parent)
 }
 
 OptGroup1::Result OptGroup1::result() const {
-    Result r;
-    readControls(r, *this, {{&Result::label, "TXT_Label"}},
-                 {{&Result::disabled, "Kontr_disabled"}});
-    return r;
+    return {textIn(*this, "TXT_Label"), checkedIn(*this, "Kontr_disabled")};
 }
 
 std::span<const ElementField> OptGroup1::elementFields() {

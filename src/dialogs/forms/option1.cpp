@@ -18,6 +18,11 @@ constexpr ElementField fields[] = {
     {"Kontr_disabled", ElementField::Shape::Flag, "disabled"},
 };
 
+constexpr TextMember<OptionFields> texts[] = {{"TXT_Value", &OptionFields::value},
+                                              {"TXT_Text", &OptionFields::text}};
+constexpr CheckMember<OptionFields> checks[] = {{"Kontr_selected", &OptionFields::selected},
+                                                {"Kontr_disabled", &OptionFields::disabled}};
+
 } // namespace
 
 Option1::Option1(const Input& input, QWidget* parent)
@@ -39,8 +44,8 @@ Option1::Option1(const Input& input, QWidget* parent)
 
 Option1::Result Option1::result() const {
     Result r;
-    readControls(r, *this, {{&Result::value, "TXT_Value"}, {&Result::text, "TXT_Text"}},
-                 {{&Result::selected, "Kontr_selected"}, {&Result::disabled, "Kontr_disabled"}});
+    readTexts<Result>(*this, texts, r);
+    readChecks<Result>(*this, checks, r);
     return r;
 }
 

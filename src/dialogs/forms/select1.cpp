@@ -26,8 +26,8 @@ ShownValue sizeOf(const markup::Tag& start) {
 }
 
 ShownValue shownSize(const QWidget& dialog) {
-    return isCheckedIn(dialog, "Opt_Auswahl") ? listBoxSize(textIn(dialog, "TXT_Size"))
-                                              : QStringLiteral("1");
+    return checkedIn(dialog, "Opt_Auswahl") ? listBoxSize(textIn(dialog, "TXT_Size"))
+                                            : QStringLiteral("1");
 }
 
 void showSize(QWidget& dialog, const ShownValue& size) {
@@ -57,6 +57,15 @@ constexpr ElementField fields[] = {
     {"Kontr_multiple", Shape::Flag, "multiple"},
     {"Kontr_disabled", Shape::Flag, "disabled"},
     {"Kontr_required", Shape::Flag, "required"},
+};
+
+constexpr TextMember<SelectFields> texts[] = {{"TXT_Name", &SelectFields::name},
+                                              {"TXT_Size", &SelectFields::size}};
+constexpr CheckMember<SelectFields> checks[] = {
+    {"Opt_Auswahl", &SelectFields::listBox},
+    {"Kontr_multiple", &SelectFields::multiple},
+    {"Kontr_disabled", &SelectFields::disabled},
+    {"Kontr_required", &SelectFields::required},
 };
 
 } // namespace
@@ -111,11 +120,8 @@ bool Select1::eventFilter(QObject* watched, QEvent* event) {
 
 Select1::Result Select1::result() const {
     Result r;
-    readControls(r, *this, {{&Result::name, "TXT_Name"}, {&Result::size, "TXT_Size"}},
-                 {{&Result::listBox, "Opt_Auswahl"},
-                  {&Result::multiple, "Kontr_multiple"},
-                  {&Result::disabled, "Kontr_disabled"},
-                  {&Result::required, "Kontr_required"}});
+    readTexts<Result>(*this, texts, r);
+    readChecks<Result>(*this, checks, r);
     return r;
 }
 

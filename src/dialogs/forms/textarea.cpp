@@ -50,6 +50,20 @@ QLineEdit* digits(QWidget* parent, const char* name) {
     return filteredField(parent, QString::fromLatin1(name), KeyFilter::Kind::Digit, 4);
 }
 
+constexpr TextMember<TextareaFields> texts[] = {
+    {"TXT_Name", &TextareaFields::name},
+    {"TXT_Cols", &TextareaFields::cols},
+    {"TXT_Rows", &TextareaFields::rows},
+    {"TXT_Minlength", &TextareaFields::minlength},
+    {"TXT_Maxlength", &TextareaFields::maxlength},
+    {"TXT_Placeholder", &TextareaFields::placeholder},
+};
+constexpr CheckMember<TextareaFields> checks[] = {
+    {"Kontr_readonly", &TextareaFields::readonly},
+    {"Kontr_disabled", &TextareaFields::disabled},
+    {"Kontr_required", &TextareaFields::required},
+};
+
 } // namespace
 
 Textarea::Textarea(const Input& input, QWidget* parent)
@@ -92,19 +106,12 @@ Textarea::Textarea(const Input& input, QWidget* parent)
 
 Textarea::Result Textarea::result() const {
     Result r;
-    readControls(r, *this,
-                 {{&Result::name, "TXT_Name"},
-                  {&Result::value, "TXT_Value"},
-                  {&Result::cols, "TXT_Cols"},
-                  {&Result::rows, "TXT_Rows"},
-                  {&Result::minlength, "TXT_Minlength"},
-                  {&Result::maxlength, "TXT_Maxlength"},
-                  {&Result::placeholder, "TXT_Placeholder"}},
-                 {{&Result::readonly, "Kontr_readonly"},
-                  {&Result::disabled, "Kontr_disabled"},
-                  {&Result::required, "Kontr_required"}});
+    readTexts<Result>(*this, texts, r);
+    readChecks<Result>(*this, checks, r);
+    r.value = rawText(findChild<const QPlainTextEdit*>(QStringLiteral("TXT_Value")));
     r.wrap = QString::fromLatin1(
-        wraps[findChild<QComboBox*>(QStringLiteral("Kombi_wrap"))->currentIndex()].attributeValue);
+        wraps[findChild<const QComboBox*>(QStringLiteral("Kombi_wrap"))->currentIndex()]
+            .attributeValue);
     return r;
 }
 

@@ -1,32 +1,15 @@
 #include "dialogs/kit/named_controls.h"
 
-#include "dialogs/kit/element_fields.h"
 #include "dialogs/kit/form_controls.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename Control, typename Dialog> Control* controlIn(Dialog& dialog, const char* name) {
-    auto* control = dialog.template findChild<Control*>(QString::fromLatin1(name));
-    Q_ASSERT_X(control, "controlIn", name);
-    return control;
-}
-
-} // namespace
-
-QString textIn(const QWidget& dialog, const char* name) {
-    return shownValueOf(controlIn<const QWidget>(dialog, name), ElementField::Shape::Text);
-}
-
-bool isCheckedIn(const QWidget& dialog, const char* name) {
-    return controlIn<const QAbstractButton>(dialog, name)->isChecked();
-}
-
 void checkIn(QWidget& dialog, const char* name) {
-    controlIn<QAbstractButton>(dialog, name)->setChecked(true);
+    auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name));
+    Q_ASSERT_X(button, "checkIn", name);
+    button->setChecked(true);
 }
 
 QVBoxLayout* formBody(QWidget* dialog, std::initializer_list<QWidget*> above,

@@ -1,42 +1,30 @@
 #pragma once
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
 
-#include <QString>
 #include <initializer_list>
+#include <span>
 
 class QVBoxLayout;
-class QWidget;
 
-// A dialog's controls found by their object names, for dialogs that keep no pointers
-// to them.
+// More of a dialog's controls found by their object names (dialog_fields.h).
 
-// The text of a text box, a combo box or a multi-line box (as rawText gives it).
-QString textIn(const QWidget& dialog, const char* name);
-// Whether the check box or option button of that name is checked.
-bool isCheckedIn(const QWidget& dialog, const char* name);
-// Checks the check box or option button of that name.
+// Checks the dialog's check box or option button of that name.
 void checkIn(QWidget& dialog, const char* name);
 
-// A result member and the control whose text or check gives it.
-template <typename Result> struct TextFrom {
-    QString Result::*member;
-    const char* control;
-};
-template <typename Result> struct CheckFrom {
+// A check box or option button of the dialog and the member of the dialog's result
+// its state goes to.
+template <typename Result> struct CheckMember {
+    const char* name;
     bool Result::*member;
-    const char* control;
 };
 
-// Fills the members from the dialog's controls.
+// Copies each listed button's state into its member of the result.
 template <typename Result>
-void readControls(Result& result, const QWidget& dialog,
-                  std::initializer_list<TextFrom<Result>> texts,
-                  std::initializer_list<CheckFrom<Result>> checks = {}) {
-    for (const TextFrom<Result>& text : texts)
-        result.*text.member = textIn(dialog, text.control);
-    for (const CheckFrom<Result>& check : checks)
-        result.*check.member = isCheckedIn(dialog, check.control);
+void readChecks(const QWidget& dialog, std::span<const CheckMember<Result>> rows, Result& result) {
+    for (const CheckMember<Result>& row : rows)
+        result.*row.member = checkedIn(dialog, row.name);
 }
 
 // The body of the small form dialogs, in a column: controls above, labelled fields in
