@@ -124,11 +124,25 @@ struct Bench {
         QTest::qWait(1000);
     }
 
-    // Key to page shown, and key to the first paint after that, in milliseconds.
+    // Waits until the view has not painted for a while (the mark of a revealed element
+    // fades for longer than a second), so that the next paint is the changed page's.
+    void waitForQuiet() {
+        constexpr qint64 quietNs = 300 * 1000000LL;
+        waitUntil(
+            [&] {
+                return view->paints.empty() ||
+                       view->clock.nsecsElapsed() - view->paints.back() > quietNs;
+            },
+            10000, "a quiet view");
+    }
+
+    // Key to page shown, and key to the first paint after the page was handed over, in
+    // milliseconds.
     std::pair<double, double> keyToPage(qsizetype caret) {
         EditorControl& editor = window->editor();
         editor.setSelStart(caret);
         QTest::qWait(500);
+        waitForQuiet();
         const int before = view->shown;
         const qint64 start = view->clock.nsecsElapsed();
         sendKey(editor, QStringLiteral("x"));
