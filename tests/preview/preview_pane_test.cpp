@@ -463,8 +463,8 @@ TEST_F(LivePreviewTest, AScriptThatLoopsNeitherBlocksTheEditorNorKeepsThePane) {
 
 TEST_F(LivePreviewTest, APageThatHangsBeforeAPatchNeitherBlocksTheEditorNorKeepsThePane) {
     start(QStringLiteral("<p id=\"alt\">vorher</p>"));
-    view().evaluate(QStringLiteral("setTimeout(function () { for (;;) {} }, 0)"),
-                    [](const QVariant&) {});
+    // The page's renderer is busy for good before the patch comes.
+    view().evaluate(QStringLiteral("for (;;) {}"), [](const QVariant&) {});
     window->editor().setWholeText(QStringLiteral("<p id=\"neu\">nachher</p>"));
     window->runCommand(updateEntry);
     QTest::qWait(200);
