@@ -36,9 +36,9 @@ public:
     // How long a load may keep the page from answering before the page counts as hung.
     static constexpr int hangCheckMs = 4000;
     static constexpr int answerWaitMs = 1000;
-    // Larger pages are loaded: their patch would keep the program busy too long handing
-    // the text over.
-    static constexpr qsizetype largestPatch = 1024 * 1024;
+    // Larger pages are loaded: handing their text over to the page would keep the program
+    // from answering keys for too long.
+    static constexpr qsizetype largestPatch = 2 * 1024 * 1024;
 
     struct Page {
         QString documentPath;
