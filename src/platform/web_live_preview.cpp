@@ -86,22 +86,28 @@ const QString patchScript = QStringLiteral(R"(
             return /^on/i.test(a.name);
         });
     }
-    function takeAttributes(live, next) {
-        var olds = live.attributes, news = next.attributes, n = news.length, i = 0;
-        // Mostly the same attributes in the same order, with new position marks.
-        if (olds.length === n) {
-            for (; i < n; ++i) {
-                var old = olds[i], now = news[i];
-                if (old.name !== now.name || old.namespaceURI !== now.namespaceURI) break;
-                if (old.value !== now.value) old.value = now.value;
-            }
-            if (i === n) return;
+    function sameNames(a, b) {
+        if (a.length !== b.length) return false;
+        for (var i = 0; i < a.length; ++i) {
+            if (a[i] !== b[i]) return false;
         }
-        Array.from(olds).forEach(function (a) {
+        return true;
+    }
+    function takeAttributes(live, next) {
+        // Mostly the same attributes in the same order, with new position marks.
+        var names = next.getAttributeNames();
+        if (sameNames(live.getAttributeNames(), names)) {
+            names.forEach(function (name) {
+                var value = next.getAttribute(name);
+                if (live.getAttribute(name) !== value) live.setAttribute(name, value);
+            });
+            return;
+        }
+        Array.from(live.attributes).forEach(function (a) {
             if (!next.hasAttributeNS(a.namespaceURI, a.localName))
                 live.removeAttributeNS(a.namespaceURI, a.localName);
         });
-        Array.from(news).forEach(function (a) {
+        Array.from(next.attributes).forEach(function (a) {
             if (live.getAttributeNS(a.namespaceURI, a.localName) !== a.value)
                 live.setAttributeNS(a.namespaceURI, a.name, a.value);
         });
@@ -112,13 +118,16 @@ const QString patchScript = QStringLiteral(R"(
     // Template contents are no children: a template is always replaced. So is an element
     // whose attributes the parser accepts but setAttributeNS does not.
     function morph(live, next) {
-        if (live.nodeType !== next.nodeType || live.nodeName !== next.nodeName ||
-            live.namespaceURI !== next.namespaceURI || live.localName === 'template')
-            return replace(live, next);
-        if (live.nodeType !== Node.ELEMENT_NODE) {
-            if (live.data !== next.data) live.data = next.data;
+        var type = live.nodeType, name = live.localName;
+        if (type !== next.nodeType) return replace(live, next);
+        if (type !== Node.ELEMENT_NODE) {
+            var data = next.data;
+            if (live.data !== data) live.data = data;
             return;
         }
+        if (name !== next.localName || live.namespaceURI !== next.namespaceURI ||
+            name === 'template')
+            return replace(live, next);
         try {
             takeAttributes(live, next);
         } catch (e) {

@@ -405,6 +405,43 @@ TEST_F(LivePreviewTest, NewVersionsArePatchedInPlaceUnlessLoadingThemShowsMore) 
     EXPECT_EQ(failedPages, 0);
 }
 
+// A patched page's elements are those that loading the same version gives.
+TEST_F(LivePreviewTest, APatchedPageHasTheDomOfALoadedOne) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"<p>eins</p><p>zwei</p>", "<p>eins</p><p>neu</p><p>zwei</p>"},
+        {"<ul><li>a<li>b<li>c</ul>", "<ul><li>a<li>c</ul>"},
+        {"<p>Text <b>fett</b> mehr</p>", "<p>Text <i>kursiv</i> mehr<!-- k --></p>"},
+        {"<p class=a title=t>x</p>", "<p lang=de>x</p>"},
+        {"<svg><a xlink:href=\"#a\"><circle r=1 /></a></svg>",
+         "<svg viewBox=\"0 0 9 9\"><a xlink:href=\"#b\"><circle r=2 /></a></svg>"},
+        {"<template><p>a</p></template><p>x</p>", "<template><p>b</p></template><p>x</p>"},
+        {"<p a\"b=1>x</p>", "<p a\"b=2>y</p>"},
+        {"<p>eins</p>", "<table><tr><td>1<td>2</table>"},
+        {"<p>Gr\u00fc\u00dfe &amp; \u20ac</p>", "<p>Gr\u00fc\u00dfe &amp; \u20ac \u00e4</p>"},
+    };
+    const QString body = QStringLiteral("document.body.innerHTML");
+    start(QStringLiteral("<p>leer</p>"));
+    for (const auto& c : cases) {
+        for (const char* text : {c.before, c.after}) {
+            js(QStringLiteral("window.tessilorMarker = 1"));
+            const int pages = shownPages;
+            window->editor().setWholeText(QString::fromUtf8(text));
+            window->runCommand(updateEntry);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownPages > pages; }, 15000)) << text;
+        }
+        EXPECT_EQ(js(QStringLiteral("typeof tessilorMarker")), QVariant(QStringLiteral("number")))
+            << c.after;
+        const QString patched = js(body).toString();
+        js(QStringLiteral("location.reload()"));
+        ASSERT_TRUE(
+            waitForJs(QStringLiteral("typeof tessilorMarker"), QStringLiteral("undefined")));
+        EXPECT_EQ(patched, js(body).toString()) << c.after;
+    }
+}
+
 TEST_F(LivePreviewTest, CtrlClickPutsTheCaretOnTheElementsStartTag) {
     const QString text = paragraphs(5);
     start(text);
