@@ -2,7 +2,7 @@
 // main window's editor: the dialog is filled and confirmed in place of the user, the
 // rest is the program's own command. Time and peak memory above the empty window.
 #include "app/main_window.h"
-#include "dialogs/tabelle.h"
+#include "dialogs/forms/tabelle.h"
 #include "editor/editor_control.h"
 #include "platform/qt_platform.h"
 #include "process_memory.h"

@@ -1,5 +1,5 @@
 #include "dialogs/dialog_commands.h"
-#include "dialogs/sonderzeichen.h"
+#include "dialogs/forms/sonderzeichen.h"
 #include "editor/editor_control.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/dialog_command.h"
+#include "dialogs/kit/dialog_command.h"
 
 // The dialog commands of each menu group, one table per group.
 std::span<const DialogCommand> characterDialogs();

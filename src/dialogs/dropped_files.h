@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/linked_file_browse.h"
+#include "dialogs/kit/linked_file_browse.h"
 #include "editor/command_context.h"
 
 #include <QObject>

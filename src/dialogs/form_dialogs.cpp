@@ -1,22 +1,23 @@
-#include "dialogs/auswahlfelder.h"
-#include "dialogs/button1.h"
-#include "dialogs/button2.h"
-#include "dialogs/color01.h"
-#include "dialogs/datetime01.h"
 #include "dialogs/dialog_commands.h"
-#include "dialogs/file1.h"
-#include "dialogs/form1.h"
-#include "dialogs/hidden1.h"
-#include "dialogs/kontrollfelder.h"
-#include "dialogs/label01.h"
-#include "dialogs/number1.h"
-#include "dialogs/optgroup1.h"
-#include "dialogs/option1.h"
-#include "dialogs/select1.h"
-#include "dialogs/submit1.h"
-#include "dialogs/submit_reset.h"
-#include "dialogs/textarea.h"
-#include "dialogs/textfeld.h"
+#include "dialogs/element_editing.h"
+#include "dialogs/forms/auswahlfelder.h"
+#include "dialogs/forms/button1.h"
+#include "dialogs/forms/button2.h"
+#include "dialogs/forms/color01.h"
+#include "dialogs/forms/datetime01.h"
+#include "dialogs/forms/file1.h"
+#include "dialogs/forms/form1.h"
+#include "dialogs/forms/hidden1.h"
+#include "dialogs/forms/kontrollfelder.h"
+#include "dialogs/forms/label01.h"
+#include "dialogs/forms/number1.h"
+#include "dialogs/forms/optgroup1.h"
+#include "dialogs/forms/option1.h"
+#include "dialogs/forms/select1.h"
+#include "dialogs/forms/submit1.h"
+#include "dialogs/forms/submit_reset.h"
+#include "dialogs/forms/textarea.h"
+#include "dialogs/forms/textfeld.h"
 #include "editor/editor_control.h"
 #include "editor/window_frame.h"
 #include "insert/editor_insertion.h"
@@ -156,4 +157,12 @@ constexpr DialogCommand dialogs[] = {
 
 std::span<const DialogCommand> formDialogs() {
     return dialogs;
+}
+
+std::span<const ElementDialog> formElementDialogs() {
+    return {};
+}
+
+std::span<const ElementDialog> inputElementDialogs() {
+    return {};
 }

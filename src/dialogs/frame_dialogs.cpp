@@ -1,8 +1,9 @@
 #include "dialogs/dialog_commands.h"
-#include "dialogs/frame.h"
-#include "dialogs/frameset.h"
-#include "dialogs/iframe.h"
-#include "dialogs/standardframe.h"
+#include "dialogs/element_editing.h"
+#include "dialogs/forms/frame.h"
+#include "dialogs/forms/frameset.h"
+#include "dialogs/forms/iframe.h"
+#include "dialogs/forms/standardframe.h"
 #include "editor/editor_control.h"
 #include "editor/window_frame.h"
 #include "insert/editor_insertion.h"
@@ -42,4 +43,8 @@ constexpr DialogCommand dialogs[] = {
 
 std::span<const DialogCommand> frameDialogs() {
     return dialogs;
+}
+
+std::span<const ElementDialog> frameElementDialogs() {
+    return {};
 }

@@ -1,5 +1,5 @@
 #include "dialogs/dialog_commands.h"
-#include "dialogs/info.h"
+#include "dialogs/forms/info.h"
 
 namespace {
 

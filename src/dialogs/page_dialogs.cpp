@@ -1,12 +1,13 @@
-#include "dialogs/body.h"
-#include "dialogs/colour_palette.h"
 #include "dialogs/dialog_commands.h"
+#include "dialogs/element_editing.h"
 #include "dialogs/dropped_files.h"
-#include "dialogs/info.h"
-#include "dialogs/linked_file_browse.h"
-#include "dialogs/meta1.h"
-#include "dialogs/script1.h"
-#include "dialogs/stylesheet1.h"
+#include "dialogs/forms/body.h"
+#include "dialogs/forms/info.h"
+#include "dialogs/forms/meta1.h"
+#include "dialogs/forms/script1.h"
+#include "dialogs/forms/stylesheet1.h"
+#include "dialogs/kit/colour_palette.h"
+#include "dialogs/kit/linked_file_browse.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"
 #include "editor/window_frame.h"
@@ -64,4 +65,8 @@ void openScriptFor(const CommandContext& c, const std::optional<BrowsedFile>& dr
 
 std::span<const DialogCommand> pageDialogs() {
     return dialogs;
+}
+
+std::span<const ElementDialog> pageElementDialogs() {
+    return {};
 }

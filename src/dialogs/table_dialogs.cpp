@@ -1,7 +1,8 @@
 #include "dialogs/dialog_commands.h"
-#include "dialogs/tabelle.h"
-#include "dialogs/tabellenzeile.h"
-#include "dialogs/tabellenzelle.h"
+#include "dialogs/element_editing.h"
+#include "dialogs/forms/tabelle.h"
+#include "dialogs/forms/tabellenzeile.h"
+#include "dialogs/forms/tabellenzelle.h"
 #include "editor/editor_control.h"
 #include "editor/window_frame.h"
 #include "insert/editor_insertion.h"
@@ -63,4 +64,8 @@ constexpr DialogCommand dialogs[] = {
 
 std::span<const DialogCommand> tableDialogs() {
     return dialogs;
+}
+
+std::span<const ElementDialog> tableElementDialogs() {
+    return {};
 }

@@ -1,8 +1,9 @@
-#include "dialogs/colour_palette.h"
 #include "dialogs/dialog_commands.h"
-#include "dialogs/headline.h"
-#include "dialogs/hr.h"
-#include "dialogs/schrift.h"
+#include "dialogs/element_editing.h"
+#include "dialogs/forms/headline.h"
+#include "dialogs/forms/hr.h"
+#include "dialogs/forms/schrift.h"
+#include "dialogs/kit/colour_palette.h"
 #include "editor/editor_control.h"
 #include "editor/window_frame.h"
 #include "insert/editor_insertion.h"
@@ -30,9 +31,12 @@ void openFontColor(const CommandContext& c) {
     c.editor.setFocus();
 }
 
+Headline::Input headlineInput(const CommandContext& c) {
+    return {c.editor.selectedText(), c.frame.isChecked(Switch::Men_Umlaute)};
+}
+
 void openHeadline(const CommandContext& c) {
-    const Headline::Input input{c.editor.selectedText(), c.frame.isChecked(Switch::Men_Umlaute)};
-    if (const auto fields = showDialog<Headline>(c, input))
+    if (const auto fields = showDialog<Headline>(c, headlineInput(c)))
         applyInsertion(c.editor, headlineMarkup(*fields, css(c)));
 }
 
@@ -68,8 +72,49 @@ constexpr DialogCommand dialogs[] = {
     {"Men_Font_Color", openFontColor},
 };
 
+// The alignment frame of the heading and rule dialogs, in the order of Alignment.
+constexpr ChoiceSpelling alignmentSpellings[] = {{"", "", ""},
+                                                 {"left", "text-align", "left"},
+                                                 {"center", "text-align", "center"},
+                                                 {"right", "text-align", "right"}};
+
+// The heading level's frame: h1 to h6 by index, the tags renamed on change.
+ShownValue headingLevelOf(const markup::Tag& start) {
+    return QString::number(start.name.mid(1).toInt() - 1);
+}
+
+QList<markup::ElementChange> renameHeading(const ShownValue& index, bool) {
+    return {markup::ElementChange::rename(QStringLiteral("h%1").arg(index.toInt() + 1))};
+}
+
+constexpr ElementField headlineFields[] = {
+    {"TXT_Headline", ElementField::Shape::Content},
+    {"Gliederungsebene",
+     ElementField::Shape::Custom,
+     "",
+     "",
+     {},
+     false,
+     headingLevelOf,
+     renameHeading},
+    {"Ausrichtung", ElementField::Shape::Choice, "align", "", alignmentSpellings},
+};
+
+constexpr ElementDialog elements[] = {
+    elementDialog<Headline, headlineInput>("h1", headlineFields),
+    elementDialog<Headline, headlineInput>("h2", headlineFields),
+    elementDialog<Headline, headlineInput>("h3", headlineFields),
+    elementDialog<Headline, headlineInput>("h4", headlineFields),
+    elementDialog<Headline, headlineInput>("h5", headlineFields),
+    elementDialog<Headline, headlineInput>("h6", headlineFields),
+};
+
 } // namespace
 
 std::span<const DialogCommand> textDialogs() {
     return dialogs;
+}
+
+std::span<const ElementDialog> textElementDialogs() {
+    return elements;
 }

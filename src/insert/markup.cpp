@@ -4,11 +4,17 @@
 
 #include <limits>
 
+QString quotedValue(const QString& value) {
+    QString escaped = value;
+    escaped.replace(u'"', QLatin1String("&quot;"));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
 QString htmlAttribute(const QString& name, const QString& value) {
     const QString v = trimBlanks(value);
     if (v.isEmpty())
         return {};
-    return QLatin1Char(' ') + name + QStringLiteral("=\"") + v + QLatin1Char('"');
+    return QLatin1Char(' ') + name + QLatin1Char('=') + quotedValue(v);
 }
 
 QString cssLength(const QString& value, bool acceptsPercent) {

@@ -6,6 +6,8 @@
 
 // Attribute and style text for the two output forms.
 
+// A value in double quotes; a '"' in it is written as "&quot;".
+QString quotedValue(const QString& value);
 // " name="value"", or nothing when the value (trimmed) is empty.
 QString htmlAttribute(const QString& name, const QString& value);
 

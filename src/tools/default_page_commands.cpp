@@ -1,16 +1,16 @@
 #include "tools/default_page_commands.h"
 
-#include "dialogs/autor.h"
-#include "dialogs/dialog_command.h"
+#include "dialogs/forms/autor.h"
+#include "dialogs/kit/dialog_command.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"
 #include "editor/window_frame.h"
+#include "insert/default_page.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/host.h"
 #include "settings/settings_files.h"
-#include "insert/default_page.h"
 
 #include <QFileInfo>
 

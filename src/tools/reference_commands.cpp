@@ -1,8 +1,8 @@
 #include "tools/reference_commands.h"
 
-#include "dialogs/befehl.h"
-#include "dialogs/drucken.h"
-#include "dialogs/hilfe.h"
+#include "dialogs/forms/befehl.h"
+#include "dialogs/forms/drucken.h"
+#include "dialogs/forms/hilfe.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"

@@ -1,7 +1,7 @@
 #include "tools/search_commands.h"
 
-#include "dialogs/dialog_command.h"
-#include "dialogs/suchen.h"
+#include "dialogs/forms/suchen.h"
+#include "dialogs/kit/dialog_command.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"

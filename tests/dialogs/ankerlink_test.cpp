@@ -1,5 +1,5 @@
-#include "dialogs/ankerlink.h"
-#include "dialogs/kopieren1.h"
+#include "dialogs/forms/ankerlink.h"
+#include "dialogs/forms/kopieren1.h"
 #include "editor/editor_control.h"
 #include "file_helpers.h"
 #include "window_fixture.h"

@@ -1,5 +1,5 @@
-#include "dialogs/bild.h"
-#include "dialogs/kopieren1.h"
+#include "dialogs/forms/bild.h"
+#include "dialogs/forms/kopieren1.h"
 #include "editor/editor_control.h"
 #include "file_helpers.h"
 #include "key_typing.h"

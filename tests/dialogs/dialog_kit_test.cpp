@@ -1,6 +1,6 @@
 #include "dialog_script.h"
-#include "dialogs/form1.h"
-#include "dialogs/kopieren1.h"
+#include "dialogs/forms/form1.h"
+#include "dialogs/forms/kopieren1.h"
 #include "editor/command_registry.h"
 #include "editor/editor_control.h"
 #include "insert/frame_markup.h"

@@ -1,6 +1,6 @@
 #include "app/tool_bar.h"
 #include "dialog_script.h"
-#include "dialogs/farben.h"
+#include "dialogs/forms/farben.h"
 #include "editor/editor_control.h"
 #include "editor/global.h"
 #include "window_fixture.h"

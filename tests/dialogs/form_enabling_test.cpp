@@ -1,9 +1,9 @@
-#include "dialogs/datetime01.h"
-#include "dialogs/form1.h"
-#include "dialogs/number1.h"
-#include "dialogs/select1.h"
-#include "dialogs/textarea.h"
-#include "dialogs/textfeld.h"
+#include "dialogs/forms/datetime01.h"
+#include "dialogs/forms/form1.h"
+#include "dialogs/forms/number1.h"
+#include "dialogs/forms/select1.h"
+#include "dialogs/forms/textarea.h"
+#include "dialogs/forms/textfeld.h"
 
 #include <QApplication>
 #include <QCheckBox>

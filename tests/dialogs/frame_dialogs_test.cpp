@@ -1,8 +1,8 @@
 #include "dialog_script.h"
-#include "dialogs/frame.h"
-#include "dialogs/frameset.h"
-#include "dialogs/iframe.h"
-#include "dialogs/standardframe.h"
+#include "dialogs/forms/frame.h"
+#include "dialogs/forms/frameset.h"
+#include "dialogs/forms/iframe.h"
+#include "dialogs/forms/standardframe.h"
 #include "editor/editor_control.h"
 #include "window_fixture.h"
 

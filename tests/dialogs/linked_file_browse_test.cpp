@@ -1,5 +1,5 @@
-#include "dialogs/kopieren1.h"
-#include "dialogs/linked_file_browse.h"
+#include "dialogs/forms/kopieren1.h"
+#include "dialogs/kit/linked_file_browse.h"
 #include "editor/global.h"
 #include "fakes/fake_host.h"
 #include "file_helpers.h"

@@ -1,4 +1,4 @@
-#include "dialogs/linked_path.h"
+#include "dialogs/kit/linked_path.h"
 
 #include <gtest/gtest.h>
 

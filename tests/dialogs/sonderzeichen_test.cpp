@@ -1,5 +1,5 @@
 #include "dialog_script.h"
-#include "dialogs/sonderzeichen.h"
+#include "dialogs/forms/sonderzeichen.h"
 #include "editor/editor_control.h"
 #include "window_fixture.h"
 

@@ -36,12 +36,12 @@ TEST(InsertionForms, EachFormWithAndWithoutSelection) {
     }
 }
 
-TEST(Markup, HtmlAttributesAreLeftOutWhenEmpty) {
+TEST(Markup, HtmlAttributesAreLeftOutWhenEmptyAndKeepTheirQuotesWhole) {
     EXPECT_EQ(htmlAttribute(QStringLiteral("align"), QStringLiteral("center")),
               QStringLiteral(" align=\"center\""));
     EXPECT_EQ(htmlAttribute(QStringLiteral("align"), QStringLiteral("  ")), QString());
     EXPECT_EQ(htmlAttribute(QStringLiteral("alt"), QStringLiteral(" a\"b ")),
-              QStringLiteral(" alt=\"a\"b\""));
+              QStringLiteral(" alt=\"a&quot;b\""));
 }
 
 TEST(Markup, StyleIsTrimmedWithoutLastSemicolonAndNeverEmpty) {

@@ -1,4 +1,4 @@
-#include "dialogs/befehl.h"
+#include "dialogs/forms/befehl.h"
 #include "document/document_files.h"
 #include "editor/editor_control.h"
 #include "tools/check_panel.h"

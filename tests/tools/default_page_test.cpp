@@ -1,8 +1,8 @@
-#include "dialogs/autor.h"
+#include "dialogs/forms/autor.h"
 #include "editor/editor_control.h"
 #include "file_helpers.h"
-#include "key_typing.h"
 #include "insert/default_page.h"
+#include "key_typing.h"
 #include "window_fixture.h"
 
 #include <QAction>

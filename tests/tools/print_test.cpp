@@ -1,4 +1,4 @@
-#include "dialogs/drucken.h"
+#include "dialogs/forms/drucken.h"
 #include "document/document_files.h"
 #include "editor/editor_control.h"
 #include "file_helpers.h"

@@ -1,6 +1,6 @@
 #include "app/tool_bar.h"
-#include "dialogs/befehl.h"
-#include "dialogs/hilfe.h"
+#include "dialogs/forms/befehl.h"
+#include "dialogs/forms/hilfe.h"
 #include "editor/editor_control.h"
 #include "markup/tag_reader.h"
 #include "platform/qt_printer_device.h"

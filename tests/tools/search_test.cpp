@@ -1,4 +1,4 @@
-#include "dialogs/suchen.h"
+#include "dialogs/forms/suchen.h"
 #include "editor/editor_control.h"
 #include "tools/editor_search_document.h"
 #include "tools/search_engine.h"

@@ -1,0 +1,59 @@
+#include "dialogs/forms/headline.h"
+
+#include "dialogs/kit/alignment_choices.h"
+#include "dialogs/kit/dialog_form.h"
+#include "insert/key_filter.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr OptionChoice levelChoices[] = {
+    {"Opt_Ebene1", "Ebene 1 "}, {"Opt_Ebene2", "Ebene 2 "}, {"Opt_Ebene3", "Ebene 3 "},
+    {"Opt_Ebene4", "Ebene 4 "}, {"Opt_Ebene5", "Ebene 5 "}, {"Opt_Ebene6", "Ebene 6 "},
+};
+
+} // namespace
+
+Headline::Headline(const Input& input, QWidget* parent)
+    : TessilorDialog(QStringLiteral("Headline"), QStringLiteral("Headline"), parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    auto* fields = new QGridLayout;
+    TXT_Headline = lineEdit(this, QStringLiteral("TXT_Headline"));
+    TXT_Headline->setText(input.selection);
+    TXT_Headline->setMinimumWidth(280);
+    KeyFilter::install(TXT_Headline, KeyFilter::Kind::Entity, [on = input.entities] { return on; });
+    addFieldRows(fields, {{QStringLiteral("Überschrift-Text:"), TXT_Headline}});
+    column->addLayout(fields);
+
+    auto* frames = new QHBoxLayout;
+    Gliederungsebene = optionFrame(this, QStringLiteral("Gliederungsebene"), levelChoices);
+    Opt_Ebene1 = optionIn(Gliederungsebene, "Opt_Ebene1");
+    Opt_Ebene2 = optionIn(Gliederungsebene, "Opt_Ebene2");
+    Opt_Ebene3 = optionIn(Gliederungsebene, "Opt_Ebene3");
+    Opt_Ebene4 = optionIn(Gliederungsebene, "Opt_Ebene4");
+    Opt_Ebene5 = optionIn(Gliederungsebene, "Opt_Ebene5");
+    Opt_Ebene6 = optionIn(Gliederungsebene, "Opt_Ebene6");
+    Ausrichtung = optionFrame(this, QStringLiteral("Ausrichtung"), alignmentChoices);
+    Opt_Standard = optionIn(Ausrichtung, "Opt_Standard");
+    Opt_links = optionIn(Ausrichtung, "Opt_links");
+    Opt_zentriert = optionIn(Ausrichtung, "Opt_zentriert");
+    Opt_rechts = optionIn(Ausrichtung, "Opt_rechts");
+    frames->addWidget(Gliederungsebene);
+    frames->addWidget(Ausrichtung, 0, Qt::AlignTop);
+    column->addLayout(frames);
+
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
+}
+
+Headline::Result Headline::result() const {
+    return {TXT_Headline->text(), checkedIndex(Gliederungsebene) + 1,
+            alignmentAt(checkedIndex(Ausrichtung))};
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dialogs/kit/dialog_protocol.h"
+#include "insert/text_markup.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// A heading h1 to h6 around the text of `TXT_Headline`, with an optional alignment.
+class Headline : public TessilorDialog {
+    Q_OBJECT
+
+public:
+    static constexpr double LeftTwips = 2700;
+    static constexpr double TopTwips = 2500;
+
+    struct Input {
+        QString selection;     // the editor's selected text, the heading's default
+        bool entities = false; // `Men_Umlaute`: the entity filter is active
+    };
+    using Result = HeadlineFields;
+
+    explicit Headline(const Input& input, QWidget* parent = nullptr);
+
+    Result result() const;
+
+    QLineEdit* TXT_Headline;
+    QGroupBox* Gliederungsebene;
+    QRadioButton* Opt_Ebene1;
+    QRadioButton* Opt_Ebene2;
+    QRadioButton* Opt_Ebene3;
+    QRadioButton* Opt_Ebene4;
+    QRadioButton* Opt_Ebene5;
+    QRadioButton* Opt_Ebene6;
+    QGroupBox* Ausrichtung;
+    QRadioButton* Opt_Standard;
+    QRadioButton* Opt_links;
+    QRadioButton* Opt_zentriert;
+    QRadioButton* Opt_rechts;
+    QPushButton* Bef_OK;
+    QPushButton* Bef_Abbrechen;
+};

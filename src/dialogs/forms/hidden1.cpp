@@ -1,0 +1,28 @@
+#include "dialogs/forms/hidden1.h"
+
+#include "dialogs/kit/dialog_form.h"
+#include "dialogs/kit/form_controls.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Hidden1::Hidden1(const Input& input, QWidget* parent)
+    : TessilorDialog(QStringLiteral("Hidden1"), QStringLiteral("HIDDEN"), parent),
+      TXT_Name(nameField(this)),
+      TXT_Value(entityField(this, QStringLiteral("TXT_Value"), input.umlaute)) {
+    TXT_Value->setText(input.selection);
+    QVBoxLayout* column = formColumn(this);
+    auto* grid = new QGridLayout;
+    addFieldRows(grid, {{QStringLiteral("Objektname:"), TXT_Name},
+                        {QStringLiteral("Rückgabewert:"), TXT_Value}});
+    column->addLayout(grid);
+    QPushButton* ok = createOkButton();
+    addButtonRow(column, ok, createCancelButton());
+    fixSizeTwips(5790, 1845);
+}
+
+Hidden1::Result Hidden1::result() const {
+    return {TXT_Name->text(), TXT_Value->text()};
+}

@@ -1,0 +1,109 @@
+#include "dialogs/forms/meta1.h"
+
+#include "dialogs/kit/dialog_form.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList charsets{QStringLiteral("Windows-1252"), QStringLiteral("ISO-8859-1"),
+                           QStringLiteral("ISO-8859-15"), QStringLiteral("UTF-8")};
+constexpr int Utf8Entry = 3;
+
+QComboBox* charsetBox(QWidget* parent, const QString& name, const QString& caption,
+                      const QString& prefix, bool utf8) {
+    QStringList entries;
+    for (const QString& charset : charsets)
+        entries << prefix + charset;
+    QComboBox* box = comboBox(parent, name, caption, entries, true);
+    box->setCurrentIndex(utf8 ? Utf8Entry : 0);
+    return box;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setAccessibleName(caption);
+    return box;
+}
+
+void fill(QGroupBox* frame, std::initializer_list<FieldRow> rows) {
+    auto* grid = new QGridLayout(frame);
+    grid->setColumnMinimumWidth(0, 90);
+    addFieldRows(grid, rows);
+}
+
+QLineEdit* textField(QWidget* parent, const QString& name, const QString& text = QString()) {
+    QLineEdit* field = lineEdit(parent, name);
+    field->setText(text);
+    field->setMinimumWidth(300);
+    return field;
+}
+
+} // namespace
+
+Meta1::Meta1(const Input& input, QWidget* parent)
+    : TessilorDialog(QStringLiteral("Meta1"), QStringLiteral("META"), parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    // Controls are created inside their group, one group after the other.
+    QGroupBox* html5 = frame(this, QStringLiteral("HTML 5"));
+    Kombi_charset = charsetBox(html5, QStringLiteral("Kombi_charset"), QStringLiteral("charset"),
+                               QString(), input.utf8);
+    TXT_viewport = textField(html5, QStringLiteral("TXT_viewport"),
+                             QStringLiteral("width=device-width, initial-scale=1.0"));
+    fill(html5,
+         {{QStringLiteral("charset"), Kombi_charset}, {QStringLiteral("viewport"), TXT_viewport}});
+
+    QGroupBox* html4 = frame(this, QStringLiteral("HTML 4"));
+    Kombi_content_type =
+        charsetBox(html4, QStringLiteral("Kombi_content_type"), QStringLiteral("content-type"),
+                   QStringLiteral("text/html; charset="), input.utf8);
+    TXT_language = textField(html4, QStringLiteral("TXT_language"), QStringLiteral("de"));
+    fill(html4, {{QStringLiteral("content-type"), Kombi_content_type},
+                 {QStringLiteral("language"), TXT_language}});
+
+    QGroupBox* search = frame(this, QStringLiteral("Angaben für Suchmaschinen"));
+    TXT_generator = textField(search, QStringLiteral("TXT_generator"), input.generator);
+    TXT_robots = textField(search, QStringLiteral("TXT_robots"), QStringLiteral("index, follow"));
+    TXT_author = textField(search, QStringLiteral("TXT_author"), input.author);
+    TXT_description = textField(search, QStringLiteral("TXT_description"));
+    TXT_keywords = textField(search, QStringLiteral("TXT_keywords"));
+    fill(search, {{QStringLiteral("generator"), TXT_generator},
+                  {QStringLiteral("robots"), TXT_robots},
+                  {QStringLiteral("author"), TXT_author},
+                  {QStringLiteral("description"), TXT_description},
+                  {QStringLiteral("keywords"), TXT_keywords}});
+
+    for (QLineEdit* field : {TXT_viewport, TXT_language, TXT_generator, TXT_robots, TXT_author,
+                             TXT_description, TXT_keywords})
+        field->installEventFilter(this);
+    column->addWidget(html5);
+    column->addWidget(html4);
+    column->addWidget(search);
+
+    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
+}
+
+Meta1::Result Meta1::result() const {
+    return {Kombi_charset->currentText(), Kombi_content_type->currentText(),
+            TXT_language->text(),         TXT_viewport->text(),
+            TXT_generator->text(),        TXT_robots->text(),
+            TXT_author->text(),           TXT_description->text(),
+            TXT_keywords->text()};
+}
+
+bool Meta1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* field = qobject_cast<QLineEdit*>(watched); field && !field->text().isEmpty())
+            QTimer::singleShot(0, field, &QLineEdit::selectAll);
+    }
+    return TessilorDialog::eventFilter(watched, event);
+}

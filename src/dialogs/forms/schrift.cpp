@@ -1,0 +1,134 @@
+#include "dialogs/forms/schrift.h"
+
+#include "dialogs/kit/dialog_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QStringList cssSizes() {
+    const QString separator = QStringLiteral("------------------");
+    return {QStringLiteral("Standard"),
+            separator,
+            QStringLiteral("xx-small"),
+            QStringLiteral("x-small"),
+            QStringLiteral("small"),
+            QStringLiteral("medium"),
+            QStringLiteral("large"),
+            QStringLiteral("x-large"),
+            QStringLiteral("xx-large"),
+            separator,
+            QStringLiteral("smaller"),
+            QStringLiteral("larger"),
+            separator,
+            QStringLiteral("10px"),
+            QStringLiteral("13px"),
+            QStringLiteral("16px"),
+            QStringLiteral("18px"),
+            QStringLiteral("24px"),
+            QStringLiteral("32px"),
+            QStringLiteral("48px")};
+}
+
+QStringList htmlSizes() {
+    QStringList sizes{QStringLiteral("Standard")};
+    for (int n = 1; n <= 7; ++n)
+        sizes << QStringLiteral("Schriftgröße %1").arg(n);
+    return sizes;
+}
+
+QStringList cssFaces() {
+    return {QStringLiteral("Arial, Helvetica, sans-serif"),
+            QStringLiteral("Verdana, Geneva, sans-serif"),
+            QStringLiteral("Tahoma, Geneva, sans-serif"),
+            QStringLiteral("'Times New Roman', Times, serif"),
+            QStringLiteral("'Courier New', Courier, monospace"),
+            QStringLiteral("Consolas, 'Lucida Console', monospace")};
+}
+
+QStringList htmlFaces() {
+    return {QStringLiteral("Arial, Helvetica"),
+            QStringLiteral("Verdana, Geneva, Arial, Helvetica"),
+            QStringLiteral("Tahoma, Geneva, Arial, Helvetica"),
+            QStringLiteral("Times New Roman, Times"),
+            QStringLiteral("Courier New, Courier"),
+            QStringLiteral("Consolas, Lucida Console, Courier New, Courier")};
+}
+
+} // namespace
+
+Schrift::Schrift(const Input& input, QWidget* parent)
+    : TessilorDialog(QStringLiteral("Schrift"), QStringLiteral("Schriftart-Dialog"), parent),
+      input_(input) {
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    auto* fields = new QGridLayout;
+    Kombi_Size = comboBox(this, QStringLiteral("Kombi_Size"), QStringLiteral("Schriftgröße:"),
+                          input.css ? cssSizes() : htmlSizes(), false);
+    Kombi_Face = comboBox(this, QStringLiteral("Kombi_Face"), QStringLiteral("Schriftart:"),
+                          input.css ? cssFaces() : htmlFaces(), true);
+    Kombi_Face->setCurrentIndex(-1);
+    Kombi_Face->setMinimumWidth(260);
+    Bef_waehlen_Face =
+        pictureButton(this, QStringLiteral("Bef_waehlen_Face"), QStringLiteral(":/icons/Font.svg"),
+                      QStringLiteral("Schriftart wählen"));
+    connect(Bef_waehlen_Face, &QToolButton::clicked, this, &Schrift::chooseFace);
+    TXT_Color = lineEdit(this, QStringLiteral("TXT_Color"));
+    Bef_waehlen_Color = pictureButton(this, QStringLiteral("Bef_waehlen_Color"),
+                                      QStringLiteral(":/icons/Font_Color.svg"),
+                                      QStringLiteral("Schriftfarbe wählen"));
+    connectPaletteButton(Bef_waehlen_Color, TXT_Color, input.chooseColour, 2780, 450);
+    addFieldRows(fields, {{QStringLiteral("Schriftgröße:"), Kombi_Size},
+                          {QStringLiteral("Schriftart:"), Kombi_Face, Bef_waehlen_Face},
+                          {QStringLiteral("Schriftfarbe:"), TXT_Color, Bef_waehlen_Color}});
+    column->addLayout(fields);
+
+    auto* styles = new QHBoxLayout;
+    Kontr_Bold = checkBox(this, QStringLiteral("Kontr_Bold"), QStringLiteral("Fett "));
+    Kontr_Italic = checkBox(this, QStringLiteral("Kontr_Italic"), QStringLiteral("Kursiv "));
+    Kontr_Underlined =
+        checkBox(this, QStringLiteral("Kontr_Underlined"), QStringLiteral("Unterstrichen "));
+    styles->addWidget(Kontr_Bold);
+    styles->addWidget(Kontr_Italic);
+    styles->addWidget(Kontr_Underlined);
+    column->addLayout(styles);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    Bef_OK = createOkButton(false);
+    connect(Bef_OK, &QPushButton::clicked, this, &Schrift::confirm);
+    Bef_Abbrechen = createCancelButton();
+    buttons->addWidget(Bef_OK);
+    buttons->addWidget(Bef_Abbrechen);
+    column->addLayout(buttons);
+}
+
+Schrift::Result Schrift::result() const {
+    return {Kombi_Size->currentText(), Kombi_Face->currentText(), TXT_Color->text(),
+            Kontr_Bold->isChecked(),   Kontr_Italic->isChecked(), Kontr_Underlined->isChecked()};
+}
+
+void Schrift::confirm() {
+    if (fontMarkup(result(), QString(), input_.css)) {
+        accept();
+        return;
+    }
+    if (input_.warn)
+        input_.warn(QStringLiteral("Bitte treffen Sie eine Auswahl."));
+    Kombi_Size->setFocus();
+}
+
+void Schrift::chooseFace() {
+    if (input_.chooseFont) {
+        if (const auto name = input_.chooseFont(Kombi_Face->currentText()))
+            Kombi_Face->setCurrentText(*name);
+    }
+    Kombi_Face->setFocus();
+}

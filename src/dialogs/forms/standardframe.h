@@ -1,0 +1,34 @@
+#pragma once
+
+#include "dialogs/kit/dialog_protocol.h"
+#include "insert/frame_markup.h"
+
+#include <array>
+
+class QPushButton;
+class QToolButton;
+
+// "Standard-Frame": twelve ready-made frameset layouts; a click inserts one at once.
+class Standardframe : public TessilorDialog {
+    Q_OBJECT
+
+public:
+    static constexpr double LeftTwips = 2700;
+    static constexpr double TopTwips = 2300;
+
+    struct Input {};
+    struct Result {
+        int layout = 1; // 1 to FrameLayoutCount
+    };
+
+    explicit Standardframe(const Input& input = {}, QWidget* parent = nullptr);
+
+    Result result() const { return result_; }
+
+    // Bef_Frame01 to Bef_Frame12.
+    std::array<QToolButton*, FrameLayoutCount> Bef_Frame;
+    QPushButton* Bef_Abbrechen;
+
+private:
+    Result result_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "dialogs/kit/dialog_protocol.h"
+#include "settings/settings_files.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// "Weitere Browser wählen": five further browsers, each a caption and a program.
+class WeitereBrowser : public TessilorDialog {
+    Q_OBJECT
+
+public:
+    static constexpr double LeftTwips = 2700;
+    static constexpr double TopTwips = 2500;
+
+    struct Input {
+        settings::FurtherBrowsers browsers;
+        std::function<std::optional<QString>()> browseForProgram;
+    };
+    struct Result {
+        settings::FurtherBrowsers browsers; // trimmed
+    };
+
+    explicit WeitereBrowser(const Input& input, QWidget* parent = nullptr);
+
+    Result result() const;
+
+    std::array<QLineEdit*, 5> TXT_Eintrag;
+    std::array<QLineEdit*, 5> TXT_Browser;
+    std::array<QToolButton*, 5> Bef_Suchen;
+    QPushButton* Bef_OK;
+    QPushButton* Bef_Abbrechen;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "markup/element_edit.h"
+#include "markup/tag_reader.h"
+
+#include <QList>
+#include <QString>
+#include <span>
+
+class QWidget;
+
+// How the controls of a dialog stand in the element it writes: one row a control,
+// found by its object name. The rows prefill the dialog from an element and turn what
+// the user changed into changes of that element (element_edit.h).
+
+// One option of a choice, in the HTML form (the attribute's value) and the CSS form (a
+// declaration); empty where that form has none. Index 0 is usually the default, which
+// writes nothing.
+struct ChoiceSpelling {
+    const char* attributeValue;
+    const char* property;
+    const char* propertyValue;
+};
+
+// A row's value as the control shows it: the text of a text box or a free-text combo
+// box, "1" or "" for a check box, the index of a drop-down list's entry or of a frame's
+// checked option button.
+using ShownValue = QString;
+
+struct ElementField {
+    enum class Shape {
+        Text,      // the attribute's value, or the property's value in the CSS form
+        Length,    // Text, with "px" behind digits in the CSS form and taken off in reading
+        Flag,      // a check box: choices[0] spells the checked state ("" a bare attribute)
+        Choice,    // a drop-down list or an option frame: choices by index
+        Content,   // the element's content; disabled when it holds markup
+        Structure, // generated structure: disabled when editing
+        Custom     // read and write below
+    };
+    const char* control;
+    Shape shape;
+    const char* attribute = "";
+    const char* property = "";
+    std::span<const ChoiceSpelling> choices = {};
+    // Text: an emptied field keeps its attribute with an empty value (src, alt).
+    bool keepEmpty = false;
+    // Custom: the shown value read from the start tag, and the changes that write a new one.
+    ShownValue (*read)(const markup::Tag& start) = nullptr;
+    QList<markup::ElementChange> (*write)(const ShownValue& value, bool css) = nullptr;
+};
+
+// The element being edited, in the window of the document that was read.
+struct FoundElement {
+    qsizetype windowStart = 0;
+    QString window;
+    markup::Element element;
+
+    const markup::Tag& start() const { return element.start; }
+    qsizetype end() const { return element.end ? element.end->end : element.start.end; }
+    QStringView source() const;
+    // The content when it holds no markup; nothing for an element without end tag.
+    std::optional<QString> plainContent() const;
+};
+
+QString shownValueOf(const QWidget* control, ElementField::Shape shape);
+void showValue(QWidget* control, ElementField::Shape shape, const ShownValue& value);
+
+// The value a row shows for the element, and whether its control is enabled.
+struct Prefill {
+    ShownValue value;
+    bool enabled = true;
+};
+Prefill prefillOf(const ElementField& field, const FoundElement& found);
+
+// The changes that write a row's changed value in the active form.
+QList<markup::ElementChange> changesFor(const ElementField& field, const ShownValue& value,
+                                        bool css);
+
+// Fills the dialog's controls from the element; gives the values shown.
+QList<ShownValue> prefillDialog(QWidget& dialog, std::span<const ElementField> fields,
+                                const FoundElement& found);
+
+// The changes for every row whose control shows another value than `shown`.
+QList<markup::ElementChange> changesAfter(const QWidget& dialog,
+                                          std::span<const ElementField> fields,
+                                          const QList<ShownValue>& shown, bool css);
+
+// The choice that the start tag spells (its CSS declaration first), or 0.
+int choiceIn(const markup::Tag& start, const ElementField& field);

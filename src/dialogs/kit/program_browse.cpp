@@ -1,0 +1,25 @@
+#include "dialogs/kit/program_browse.h"
+
+#include "platform/host.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+std::optional<QString> browseForProgram(Host& host) {
+    const QString remembered = QDir::currentPath();
+    FileDialogRequest request;
+    request.title = QStringLiteral("Browser suchen");
+    request.filter = QStringLiteral("Programme (*)|*|Alle Dateien (*.*)|*.*");
+    request.filterIndex = 1;
+    request.initialFolder = remembered;
+    const auto chosen = host.openFile(request);
+    QDir::setCurrent(remembered);
+    if (!chosen)
+        return std::nullopt;
+    return chosen->path;
+}
+
+QString programCaption(const QString& programPath) {
+    const QFileInfo info(programPath);
+    return info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
+}
