@@ -3,9 +3,6 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/link_markup.h"
 
-class QLineEdit;
-class QPushButton;
-
 // "Anker setzen": a link target around the visible text.
 class Anker : public TessilorDialog {
     Q_OBJECT
@@ -23,9 +20,4 @@ public:
     Anker(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Ankername;
-    QLineEdit* TXT_Ankertext;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };

@@ -3,9 +3,6 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/link_markup.h"
 
-class QLineEdit;
-class QPushButton;
-
 // "MAILTO": a mail link around the visible text.
 class Mailto : public TessilorDialog {
     Q_OBJECT
@@ -23,11 +20,4 @@ public:
     Mailto(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Mailto;
-    QLineEdit* TXT_Betreff;
-    QLineEdit* TXT_Clicktext;
-    QLineEdit* TXT_Title;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };
