@@ -27,11 +27,8 @@ AnkerLink::Input ankerLinkInput(const CommandContext& c) {
             std::nullopt};
 }
 
-Anker::Input ankerInput(const CommandContext& c) {
-    return {c.editor.selectedText(), entities(c)};
-}
-
-Mailto::Input mailtoInput(const CommandContext& c) {
+// The input of Anker and Mailto.
+TextRowsDialog::Input selectionInput(const CommandContext& c) {
     return {c.editor.selectedText(), entities(c)};
 }
 
@@ -40,12 +37,12 @@ void openAnkerLink(const CommandContext& c) {
 }
 
 void openAnker(const CommandContext& c) {
-    if (const auto fields = showDialog<Anker>(c, ankerInput(c)))
+    if (const auto fields = showDialog<Anker>(c, selectionInput(c)))
         applyInsertion(c.editor, ankerMarkup(*fields));
 }
 
 void openMailto(const CommandContext& c) {
-    if (const auto fields = showDialog<Mailto>(c, mailtoInput(c)))
+    if (const auto fields = showDialog<Mailto>(c, selectionInput(c)))
         applyInsertion(c.editor, mailtoMarkup(*fields));
 }
 
@@ -329,8 +326,8 @@ constexpr ElementField mailtoFields[] = {
 constexpr ElementDialog elements[] = {
     elementDialog<Bild, bildInput>("img", bildFields),
     elementDialog<AnkerLink, ankerLinkInput>("a", ankerLinkFields, isLink),
-    elementDialog<Anker, ankerInput>("a", ankerFields, isAnchor),
-    elementDialog<Mailto, mailtoInput>("a", mailtoFields, isMailLink),
+    elementDialog<Anker, selectionInput>("a", ankerFields, isAnchor),
+    elementDialog<Mailto, selectionInput>("a", mailtoFields, isMailLink),
 };
 
 } // namespace

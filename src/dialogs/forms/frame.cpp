@@ -17,22 +17,14 @@ constexpr FrameNumberRow margins[] = {
     {"TXT_MARGINHEIGHT", "MARGIN&HEIGHT"},
 };
 
-constexpr OptionChoice scrollingChoices[] = {
-    {"Opt_yes", "YES "},
-    {"Opt_no", "NO "},
-    {"Opt_auto", "AUTO "},
-};
-
 } // namespace
 
 Frame::Frame(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("Frame"), QStringLiteral("FRAME"), parent) {
     auto* column = new QVBoxLayout(this);
-    auto* fields = new QGridLayout;
-    addFrameRows(this, fields, margins, input.browse);
-    column->addLayout(fields);
+    addFrameRows(this, column, margins, input.browse);
     auto* options = new QHBoxLayout;
-    options->addWidget(scrollingFrame(this, QStringLiteral("SCROLLING"), scrollingChoices));
+    options->addWidget(scrollingFrame(this, QStringLiteral("SCROLLING"), true));
     options->addWidget(
         checkBox(this, QStringLiteral("Kontr_noresize"), QStringLiteral("NO&RESIZE ")));
     column->addLayout(options);

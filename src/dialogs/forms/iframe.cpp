@@ -31,28 +31,19 @@ constexpr OptionChoice alignmentChoices[] = {
     {"Opt_middle", "mittig (middle) "}, {"Opt_bottom", "unten (bottom) "},
 };
 
-constexpr OptionChoice scrollingChoices[] = {
-    {"Opt_yes", "yes "},
-    {"Opt_no", "no "},
-    {"Opt_auto", "auto "},
-};
-
 } // namespace
 
 IFrame::IFrame(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("IFrame"), QStringLiteral("IFRAME"), parent) {
     auto* column = new QVBoxLayout(this);
-    auto* fields = new QGridLayout;
-    fields->setVerticalSpacing(3);
-    addFrameRows(this, fields, numbers, input.browse);
-    column->addLayout(fields);
+    addFrameRows(this, column, numbers, input.browse)->setVerticalSpacing(3);
     column->addWidget(checkBox(this, QStringLiteral("Kontr_Frameborder"),
                                QStringLiteral("&Frame-Rahmen anzeigen ")));
     auto* options = new QHBoxLayout;
     QGroupBox* alignment = optionFrame(this, QStringLiteral("Ausrichtung"), alignmentChoices);
     optionsInColumns(alignment, 3);
     options->addWidget(alignment);
-    QGroupBox* scrolling = scrollingFrame(this, QStringLiteral("Scrolling"), scrollingChoices);
+    QGroupBox* scrolling = scrollingFrame(this, QStringLiteral("Scrolling"), false);
     options->addWidget(scrolling, 0, Qt::AlignTop);
     column->addLayout(options);
     QPushButton* ok;

@@ -1,11 +1,5 @@
 #include "dialogs/forms/mailto.h"
 
-#include "dialogs/kit/text_rows.h"
-
-#include <QGridLayout>
-#include <QLineEdit>
-#include <QPushButton>
-
 namespace {
 
 constexpr TextRow rows[] = {
@@ -18,16 +12,7 @@ constexpr TextRow rows[] = {
 } // namespace
 
 Mailto::Mailto(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Mailto"), QStringLiteral("MAILTO"), parent) {
-    auto* grid = new QGridLayout(this);
-    addTextRows(this, grid, rows, input.entities);
-    textBox(this, "TXT_Mailto")->setMinimumWidth(260);
-    textBox(this, "TXT_Clicktext")->setText(input.selectedText);
-    QPushButton* ok;
-    QPushButton* cancel;
-    grid->addLayout(createOkCancelRow(ok, cancel), grid->rowCount(), 0, 1, 2);
-    setFixedSize(sizeHint());
-}
+    : TextRowsDialog({"Mailto", "MAILTO", rows, "TXT_Clicktext", 260}, input, parent) {}
 
 Mailto::Result Mailto::result() const {
     return {textIn(this, "TXT_Mailto"), textIn(this, "TXT_Betreff"), textIn(this, "TXT_Clicktext"),

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 void addTextRows(QWidget* dialog, QGridLayout* grid, std::span<const TextRow> rows, bool umlaute) {
     int row = grid->count() == 0 ? 0 : grid->rowCount();
@@ -26,4 +27,16 @@ QLineEdit* textBox(const QWidget* dialog, const char* name) {
 
 QString textIn(const QWidget* dialog, const char* name) {
     return textBox(dialog, name)->text();
+}
+
+TextRowsDialog::TextRowsDialog(const Form& form, const Input& input, QWidget* parent)
+    : TessilorDialog(QString::fromLatin1(form.name), QString::fromUtf8(form.caption), parent) {
+    auto* grid = new QGridLayout(this);
+    addTextRows(this, grid, form.rows, input.entities);
+    textBox(this, form.rows.front().name)->setMinimumWidth(form.minimumWidth);
+    textBox(this, form.visibleText)->setText(input.selectedText);
+    QPushButton* ok;
+    QPushButton* cancel;
+    grid->addLayout(createOkCancelRow(ok, cancel), grid->rowCount(), 0, 1, 2);
+    setFixedSize(sizeHint());
 }

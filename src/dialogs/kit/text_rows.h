@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/kit/dialog_protocol.h"
+
 #include <QString>
 #include <span>
 
@@ -20,3 +22,23 @@ void addTextRows(QWidget* dialog, QGridLayout* grid, std::span<const TextRow> ro
 // The dialog's text box of that name.
 QLineEdit* textBox(const QWidget* dialog, const char* name);
 QString textIn(const QWidget* dialog, const char* name);
+
+// Labelled text boxes over OK and Abbrechen, one of them showing the editor's selection:
+// the form of `Anker` and `Mailto`.
+class TextRowsDialog : public TessilorDialog {
+public:
+    struct Input {
+        QString selectedText;  // shown in the visible text's box
+        bool entities = false; // Men_Umlaute
+    };
+
+protected:
+    struct Form {
+        const char* name;
+        const char* caption; // UTF-8
+        std::span<const TextRow> rows;
+        const char* visibleText; // the box that shows the selection
+        int minimumWidth;        // of the first box, in pixels
+    };
+    TextRowsDialog(const Form& form, const Input& input, QWidget* parent);
+};
