@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr TextRow pageRow[] = {{"TXT_Seite", "Seite bzw. Adresse:"}};
 constexpr TextRow textRows[] = {
     {"TXT_Ankername", "Ankername:"},
     {"TXT_Clicktext", "Sichtbarer Text:", true},
@@ -24,12 +23,9 @@ constexpr TextRow textRows[] = {
 AnkerLink::AnkerLink(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("AnkerLink"), QStringLiteral("Link"), parent) {
     auto* grid = new QGridLayout(this);
-    addTextRows(this, grid, pageRow, input.entities);
-    QLineEdit* page = textBox(this, "TXT_Seite");
+    QLineEdit* page = addBrowseRow(this, grid, {"TXT_Seite", "Seite bzw. Adresse:"},
+                                   QStringLiteral("Datei suchen"), input.browse);
     page->setMinimumWidth(260);
-    QToolButton* browse =
-        browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"));
-    grid->addWidget(browse, 0, 2);
     addTextRows(this, grid, textRows, input.entities);
     const QString targetCaption = QStringLiteral("Target (für Frames):");
     QComboBox* target = comboBox(this, QStringLiteral("Kombi_Target"), targetCaption,
@@ -47,7 +43,6 @@ AnkerLink::AnkerLink(const Input& input, QWidget* parent)
     grid->addLayout(createOkCancelRow(ok, cancel), grid->rowCount(), 0, 1, 3);
 
     textBox(this, "TXT_Clicktext")->setText(input.selectedText);
-    connectBrowseButton(browse, page, input.browse);
     if (input.dropped)
         page->setText(input.dropped->fieldText);
     setFixedSize(sizeHint());

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr TextRow fileRow[] = {{"TXT_Dateiname", "Dateiname:"}};
 constexpr TextRow altRow[] = {{"TXT_ALT", "Alternativer Text:", true}};
 
 // Small number fields side by side, each with its label in front; a row a line.
@@ -65,12 +64,10 @@ Bild::Bild(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("Bild"), QStringLiteral("Bild einfügen"), parent),
       measurePicture_(input.measurePicture) {
     auto* grid = new QGridLayout(this);
-    addTextRows(this, grid, fileRow, input.entities);
-    QLineEdit* file = textBox(this, "TXT_Dateiname");
+    QLineEdit* file = addBrowseRow(
+        this, grid, {"TXT_Dateiname", "Dateiname:"}, QStringLiteral("Bild suchen"), input.browse,
+        [this](const BrowsedFile& picked) { showSizeOf(picked.pickedPath); });
     file->setMinimumWidth(260);
-    QToolButton* browse =
-        browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Bild suchen"));
-    grid->addWidget(browse, 0, 2);
     addTextRows(this, grid, altRow, input.entities);
     grid->addLayout(numberGrid(this), grid->rowCount(), 0, 1, 3);
 
@@ -84,8 +81,6 @@ Bild::Bild(const Input& input, QWidget* parent)
     QPushButton* cancel;
     grid->addLayout(createOkCancelRow(ok, cancel), grid->rowCount(), 0, 1, 3);
 
-    connectBrowseButton(browse, file, input.browse,
-                        [this](const BrowsedFile& picked) { showSizeOf(picked.pickedPath); });
     if (input.dropped) {
         file->setText(input.dropped->fieldText);
         showSizeOf(input.dropped->pickedPath);

@@ -1,12 +1,12 @@
 #include "dialogs/kit/frame_choices.h"
 
 #include "dialogs/kit/form_controls.h"
+#include "dialogs/kit/text_rows.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QToolButton>
 
 namespace {
 
@@ -29,16 +29,13 @@ QGridLayout* addFrameRows(QWidget* dialog, QBoxLayout* column,
                           std::span<const FrameNumberRow> numbers, const BrowseForFile& browse) {
     auto* grid = new QGridLayout;
     column->addLayout(grid);
-    QLineEdit* file = lineEdit(dialog, QStringLiteral("TXT_Dateiname"));
-    QToolButton* search =
-        browseButton(dialog, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"));
+    addBrowseRow(dialog, grid, {"TXT_Dateiname", "&Dateiname:"}, QStringLiteral("Datei suchen"),
+                 browse);
     addFieldRows(
-        grid, {{QStringLiteral("&Dateiname:"), file, search},
-               {QStringLiteral("Frame&name:"), lineEdit(dialog, QStringLiteral("TXT_Framename"))}});
+        grid, {{QStringLiteral("Frame&name:"), lineEdit(dialog, QStringLiteral("TXT_Framename"))}});
     for (const FrameNumberRow& number : numbers)
         addFieldRows(grid,
                      {{QString::fromUtf8(number.caption),
                        filteredField(dialog, QString::fromLatin1(number.name), number.filter, 4)}});
-    connectBrowseButton(search, file, browse);
     return grid;
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 void addTextRows(QWidget* dialog, QGridLayout* grid, std::span<const TextRow> rows, bool umlaute) {
     int row = grid->count() == 0 ? 0 : grid->rowCount();
@@ -17,6 +18,16 @@ void addTextRows(QWidget* dialog, QGridLayout* grid, std::span<const TextRow> ro
         grid->addWidget(labelFor(box, QString::fromUtf8(text.caption)), row, 0);
         grid->addWidget(box, row++, 1);
     }
+}
+
+QLineEdit* addBrowseRow(QWidget* dialog, QGridLayout* grid, const TextRow& row,
+                        const QString& whatItDoes, const BrowseForFile& browse,
+                        std::function<void(const BrowsedFile&)> followUp) {
+    QLineEdit* box = lineEdit(dialog, QString::fromLatin1(row.name));
+    QToolButton* button = browseButton(dialog, QStringLiteral("Bef_Suchen"), whatItDoes);
+    addFieldRows(grid, {{QString::fromUtf8(row.caption), box, button}});
+    connectBrowseButton(button, box, browse, std::move(followUp));
+    return box;
 }
 
 QLineEdit* textBox(const QWidget* dialog, const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/linked_file_browse.h"
 
 #include <QString>
 #include <span>
@@ -18,6 +19,12 @@ struct TextRow {
 
 // Adds a box per row below the grid's last row: labels in column 0, boxes in column 1.
 void addTextRows(QWidget* dialog, QGridLayout* grid, std::span<const TextRow> rows, bool umlaute);
+
+// A path box with the browse button `Bef_Suchen` beside it, below the grid's last row: a
+// picked file goes into the box, then to the follow-up.
+QLineEdit* addBrowseRow(QWidget* dialog, QGridLayout* grid, const TextRow& row,
+                        const QString& whatItDoes, const BrowseForFile& browse,
+                        std::function<void(const BrowsedFile&)> followUp = {});
 
 // The dialog's text box of that name.
 QLineEdit* textBox(const QWidget* dialog, const char* name);
