@@ -60,7 +60,8 @@ bool isKeyword(const QString& value, std::initializer_list<const char*> keywords
     });
 }
 
-// A frameset's border: frameborder "yes" or "no"; without it the spacing is 0 as well.
+// A frameset's border: frameborder "yes", or "no" with the spacing 0, as the insertion
+// writes it.
 ShownValue framesetBorderOf(const markup::Tag& start) {
     return isKeyword(attributeValue(start, "frameborder"), {"yes", "1"}) ? QStringLiteral("1")
                                                                          : QString();

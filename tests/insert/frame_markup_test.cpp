@@ -36,6 +36,11 @@ TEST(FramesetMarkup, Cases) {
          "<frame>\r\n<frame>",
          "<frameset rows=\"90,*\" frameborder=\"no\" framespacing=\"0\" border=\"0\">\r\n"
          "<frame>\r\n<frame>\r\n</frameset>"},
+        {"a '\"' in a value",
+         {QStringLiteral("1\"0,*"), {}, true, QStringLiteral("2\"")},
+         "",
+         "<frameset cols=\"1&quot;0,*\" frameborder=\"yes\" framespacing=\"2&quot;\" "
+         "border=\"2&quot;\">\r\n</frameset>"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(framesetMarkup(c.fields, QString::fromUtf8(c.selection)).text,
