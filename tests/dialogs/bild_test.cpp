@@ -132,7 +132,9 @@ TEST_F(BildTest, APickedPictureFillsWidthAndHeight) {
                 FileDialogResult{c.picked, QFileInfo(c.picked).fileName(), 1});
             if (c.outside) {
                 host.dialogScripts.push_front([](QDialog& question) {
-                    dynamic_cast<kopieren1&>(question).Bef_OK->click();
+                    dynamic_cast<kopieren1&>(question)
+                        .findChild<QPushButton*>(QStringLiteral("Bef_OK"))
+                        ->click();
                     return true;
                 });
             }
@@ -188,7 +190,9 @@ TEST_F(BildTest, AfterARefusedOrFailedCopyTheSizeIsThatOfTheNamedFile) {
             if (c.replace)
                 host.answers.push_back(*c.replace);
             host.dialogScripts.push_front([](QDialog& question) {
-                dynamic_cast<kopieren1&>(question).Bef_OK->click();
+                dynamic_cast<kopieren1&>(question)
+                    .findChild<QPushButton*>(QStringLiteral("Bef_OK"))
+                    ->click();
                 return true;
             });
             control<QToolButton>(bild, "Bef_Suchen")->click();
