@@ -1,5 +1,7 @@
 #include "dialogs/forms/anker.h"
 
+#include "dialogs/kit/dialog_fields.h"
+
 namespace {
 
 constexpr TextRow rows[] = {
@@ -13,5 +15,5 @@ Anker::Anker(const Input& input, QWidget* parent)
     : TextRowsDialog({"Anker", "Anker setzen", rows, "TXT_Ankertext", 240}, input, parent) {}
 
 Anker::Result Anker::result() const {
-    return {textIn(this, "TXT_Ankername"), textIn(this, "TXT_Ankertext")};
+    return {textIn(*this, "TXT_Ankername"), textIn(*this, "TXT_Ankertext")};
 }

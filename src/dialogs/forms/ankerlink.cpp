@@ -1,5 +1,6 @@
 #include "dialogs/forms/ankerlink.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/text_rows.h"
 
@@ -49,10 +50,10 @@ AnkerLink::AnkerLink(const Input& input, QWidget* parent)
 }
 
 AnkerLink::Result AnkerLink::result() const {
-    return {textIn(this, "TXT_Seite"),
-            textIn(this, "TXT_Ankername"),
-            textIn(this, "TXT_Clicktext"),
-            textIn(this, "TXT_Title"),
+    return {textIn(*this, "TXT_Seite"),
+            textIn(*this, "TXT_Ankername"),
+            textIn(*this, "TXT_Clicktext"),
+            textIn(*this, "TXT_Title"),
             findChild<QComboBox*>(QStringLiteral("Kombi_Target"))->currentText(),
-            findChild<QCheckBox*>(QStringLiteral("Kontr_Download"))->isChecked()};
+            checkedIn(*this, "Kontr_Download")};
 }

@@ -1,5 +1,6 @@
 #include "dialogs/forms/bild.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/option_columns.h"
 #include "dialogs/kit/size_fields.h"
@@ -94,10 +95,10 @@ void Bild::showSizeOf(const QString& path) {
 }
 
 Bild::Result Bild::result() const {
-    Result fields{textIn(this, "TXT_Dateiname"), textIn(this, "TXT_ALT"),
-                  textIn(this, "TXT_Rahmen"),    textIn(this, "TXT_HSpace"),
-                  textIn(this, "TXT_VSpace"),    textIn(this, "TXT_WIDTH"),
-                  textIn(this, "TXT_HEIGHT")};
+    Result fields{textIn(*this, "TXT_Dateiname"), textIn(*this, "TXT_ALT"),
+                  textIn(*this, "TXT_Rahmen"),    textIn(*this, "TXT_HSpace"),
+                  textIn(*this, "TXT_VSpace"),    textIn(*this, "TXT_WIDTH"),
+                  textIn(*this, "TXT_HEIGHT")};
     fields.alignment = static_cast<BildAlignment>(
         checkedIndex(findChild<QGroupBox*>(QStringLiteral("Ausrichtung_Bild"))));
     return fields;

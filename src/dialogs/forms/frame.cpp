@@ -1,5 +1,6 @@
 #include "dialogs/forms/frame.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/frame_choices.h"
 #include "dialogs/kit/text_rows.h"
 
@@ -15,6 +16,13 @@ namespace {
 constexpr FrameNumberRow margins[] = {
     {"TXT_MARGINWIDTH", "MARGIN&WIDTH"},
     {"TXT_MARGINHEIGHT", "MARGIN&HEIGHT"},
+};
+
+constexpr TextMember<FrameFields> texts[] = {
+    {"TXT_Dateiname", &FrameFields::file},
+    {"TXT_Framename", &FrameFields::name},
+    {"TXT_MARGINWIDTH", &FrameFields::marginWidth},
+    {"TXT_MARGINHEIGHT", &FrameFields::marginHeight},
 };
 
 } // namespace
@@ -36,12 +44,9 @@ Frame::Frame(const Input& input, QWidget* parent)
 
 Frame::Result Frame::result() const {
     Result r;
-    r.file = textIn(this, "TXT_Dateiname");
-    r.name = textIn(this, "TXT_Framename");
-    r.marginWidth = textIn(this, "TXT_MARGINWIDTH");
-    r.marginHeight = textIn(this, "TXT_MARGINHEIGHT");
+    readTexts<Result>(*this, texts, r);
     r.scrolling = static_cast<Scrolling>(
         checkedIndex(findChild<QGroupBox*>(QStringLiteral("Scrolling_Frame"))));
-    r.noresize = findChild<QCheckBox*>(QStringLiteral("Kontr_noresize"))->isChecked();
+    r.noresize = checkedIn(*this, "Kontr_noresize");
     return r;
 }

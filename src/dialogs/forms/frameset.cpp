@@ -1,5 +1,6 @@
 #include "dialogs/forms/frameset.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/text_rows.h"
 #include "insert/key_filter.h"
@@ -56,6 +57,6 @@ bool Frameset::eventFilter(QObject* watched, QEvent* event) {
 }
 
 Frameset::Result Frameset::result() const {
-    return {textIn(this, "TXT_Cols"), textIn(this, "TXT_Rows"), border_->isChecked(),
+    return {textIn(*this, "TXT_Cols"), textIn(*this, "TXT_Rows"), border_->isChecked(),
             spacing_->text()};
 }

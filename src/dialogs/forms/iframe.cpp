@@ -1,5 +1,6 @@
 #include "dialogs/forms/iframe.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/frame_choices.h"
 #include "dialogs/kit/option_columns.h"
 #include "dialogs/kit/text_rows.h"
@@ -31,6 +32,15 @@ constexpr OptionChoice alignmentChoices[] = {
     {"Opt_middle", "mittig (middle) "}, {"Opt_bottom", "unten (bottom) "},
 };
 
+constexpr TextMember<IFrameFields> texts[] = {
+    {"TXT_Dateiname", &IFrameFields::file},
+    {"TXT_Framename", &IFrameFields::name},
+    {"TXT_WIDTH", &IFrameFields::width},
+    {"TXT_HEIGHT", &IFrameFields::height},
+    {"TXT_MARGINWIDTH", &IFrameFields::marginWidth},
+    {"TXT_MARGINHEIGHT", &IFrameFields::marginHeight},
+};
+
 } // namespace
 
 IFrame::IFrame(const Input& input, QWidget* parent)
@@ -60,13 +70,8 @@ IFrame::IFrame(const Input& input, QWidget* parent)
 
 IFrame::Result IFrame::result() const {
     Result r;
-    r.file = textIn(this, "TXT_Dateiname");
-    r.name = textIn(this, "TXT_Framename");
-    r.width = textIn(this, "TXT_WIDTH");
-    r.height = textIn(this, "TXT_HEIGHT");
-    r.marginWidth = textIn(this, "TXT_MARGINWIDTH");
-    r.marginHeight = textIn(this, "TXT_MARGINHEIGHT");
-    r.border = findChild<QCheckBox*>(QStringLiteral("Kontr_Frameborder"))->isChecked();
+    readTexts<Result>(*this, texts, r);
+    r.border = checkedIn(*this, "Kontr_Frameborder");
     r.alignment = static_cast<IFrameAlignment>(
         checkedIndex(findChild<QGroupBox*>(QStringLiteral("Ausrichtung"))));
     r.scrolling = static_cast<Scrolling>(

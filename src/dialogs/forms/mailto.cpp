@@ -1,5 +1,7 @@
 #include "dialogs/forms/mailto.h"
 
+#include "dialogs/kit/dialog_fields.h"
+
 namespace {
 
 constexpr TextRow rows[] = {
@@ -15,6 +17,6 @@ Mailto::Mailto(const Input& input, QWidget* parent)
     : TextRowsDialog({"Mailto", "MAILTO", rows, "TXT_Clicktext", 260}, input, parent) {}
 
 Mailto::Result Mailto::result() const {
-    return {textIn(this, "TXT_Mailto"), textIn(this, "TXT_Betreff"), textIn(this, "TXT_Clicktext"),
-            textIn(this, "TXT_Title")};
+    return {textIn(*this, "TXT_Mailto"), textIn(*this, "TXT_Betreff"),
+            textIn(*this, "TXT_Clicktext"), textIn(*this, "TXT_Title")};
 }

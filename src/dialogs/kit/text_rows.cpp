@@ -36,10 +36,6 @@ QLineEdit* textBox(const QWidget* dialog, const char* name) {
     return box;
 }
 
-QString textIn(const QWidget* dialog, const char* name) {
-    return textBox(dialog, name)->text();
-}
-
 TextRowsDialog::TextRowsDialog(const Form& form, const Input& input, QWidget* parent)
     : TessilorDialog(QString::fromLatin1(form.name), QString::fromUtf8(form.caption), parent) {
     auto* grid = new QGridLayout(this);

@@ -28,7 +28,6 @@ QLineEdit* addBrowseRow(QWidget* dialog, QGridLayout* grid, const TextRow& row,
 
 // The dialog's text box of that name.
 QLineEdit* textBox(const QWidget* dialog, const char* name);
-QString textIn(const QWidget* dialog, const char* name);
 
 // Labelled text boxes over OK and Abbrechen, one of them showing the editor's selection:
 // the form of `Anker` and `Mailto`.
