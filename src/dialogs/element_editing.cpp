@@ -73,7 +73,7 @@ void editElementAtCaret(const CommandContext& c) {
     if (!runDialog(c.host, *dialog, c.window, row.leftTwips, row.topTwips, c.editor))
         return;
     writeBack(c, found,
-              changesAfter(*dialog, row.fields, shown, c.frame.isChecked(Switch::Men_CSS)));
+              changesAfter(*dialog, row.fields, shown, found, c.frame.isChecked(Switch::Men_CSS)));
 }
 
 constexpr DialogCommand dialogs[] = {

@@ -6,6 +6,7 @@
 #include "dialogs/forms/ankerlink.h"
 #include "dialogs/forms/bild.h"
 #include "dialogs/forms/mailto.h"
+#include "dialogs/kit/custom_fields.h"
 #include "editor/editor_control.h"
 #include "editor/window_frame.h"
 #include "insert/editor_insertion.h"
@@ -13,10 +14,22 @@
 #include "platform/host.h"
 #include "platform/picture_size.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 bool entities(const CommandContext& c) {
     return c.frame.isChecked(Switch::Men_Umlaute);
+}
+
+AnkerLink::Input ankerLinkInput(const CommandContext& c) {
+    return {c.editor.selectedText(), entities(c), linkedFileBrowser(c, LinkedFileKind::Link),
+            std::nullopt};
+}
+
+// The input of Anker and Mailto.
+TextRowsDialog::Input selectionInput(const CommandContext& c) {
+    return {c.editor.selectedText(), entities(c)};
 }
 
 void openAnkerLink(const CommandContext& c) {
@@ -24,12 +37,12 @@ void openAnkerLink(const CommandContext& c) {
 }
 
 void openAnker(const CommandContext& c) {
-    if (const auto fields = showDialog<Anker>(c, {c.editor.selectedText(), entities(c)}))
+    if (const auto fields = showDialog<Anker>(c, selectionInput(c)))
         applyInsertion(c.editor, ankerMarkup(*fields));
 }
 
 void openMailto(const CommandContext& c) {
-    if (const auto fields = showDialog<Mailto>(c, {c.editor.selectedText(), entities(c)}))
+    if (const auto fields = showDialog<Mailto>(c, selectionInput(c)))
         applyInsertion(c.editor, mailtoMarkup(*fields));
 }
 
@@ -47,8 +60,8 @@ constexpr DialogCommand dialogs[] = {
 } // namespace
 
 void openAnkerLinkFor(const CommandContext& c, const std::optional<BrowsedFile>& dropped) {
-    const AnkerLink::Input input{c.editor.selectedText(), entities(c),
-                                 linkedFileBrowser(c, LinkedFileKind::Link), dropped};
+    AnkerLink::Input input = ankerLinkInput(c);
+    input.dropped = dropped;
     if (const auto fields = showDialog<AnkerLink>(c, input))
         applyInsertion(c.editor, ankerLinkMarkup(*fields));
 }
@@ -67,6 +80,104 @@ Bild::Input bildInput(const CommandContext& c) {
     return input;
 }
 
+using markup::ElementChange;
+
+// A mail link's href: "mailto:" as written, the address, and the query behind '?' whose
+// parameters are joined by "&" or "&amp;".
+struct MailHref {
+    QString scheme;
+    QString address;
+    QString query;
+};
+
+MailHref mailHrefOf(const markup::Tag& start) {
+    const QString href = attributeValue(start, "href");
+    const qsizetype schemeEnd =
+        href.indexOf(QLatin1String("mailto:"), 0, Qt::CaseInsensitive) + qsizetype(7);
+    const qsizetype question = href.indexOf(u'?', schemeEnd);
+    if (question < 0)
+        return {href.left(schemeEnd), href.mid(schemeEnd), QString()};
+    return {href.left(schemeEnd), href.mid(schemeEnd, question - schemeEnd),
+            href.mid(question + 1)};
+}
+
+struct QueryParameter {
+    QString separator; // before it: "&", "&amp;", or nothing for the first
+    QString text;
+};
+
+QList<QueryParameter> parametersOf(const QString& query) {
+    static const QRegularExpression separator(QStringLiteral("&(?:amp;)?"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QList<QueryParameter> parameters;
+    QString before;
+    qsizetype at = 0;
+    for (auto it = separator.globalMatch(query); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        parameters.append({before, query.mid(at, match.capturedStart() - at)});
+        before = match.captured();
+        at = match.capturedEnd();
+    }
+    parameters.append({before, query.mid(at)});
+    return parameters;
+}
+
+constexpr QLatin1String subjectName("subject=");
+
+qsizetype subjectIndex(const QList<QueryParameter>& parameters) {
+    for (qsizetype i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].text.startsWith(subjectName, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+ShownValue mailAddressOf(const markup::Tag& start) {
+    return mailHrefOf(start).address;
+}
+
+ShownValue mailSubjectOf(const markup::Tag& start) {
+    const QList<QueryParameter> parameters = parametersOf(mailHrefOf(start).query);
+    const qsizetype at = subjectIndex(parameters);
+    return at < 0 ? QString() : parameters[at].text.mid(subjectName.size());
+}
+
+// The query with the subject set, added or removed; every other parameter kept.
+QString withSubject(const QString& query, const QString& subject) {
+    if (query.isEmpty())
+        return subject.isEmpty() ? QString() : subjectName + subject;
+    QList<QueryParameter> parameters = parametersOf(query);
+    const qsizetype at = subjectIndex(parameters);
+    if (at >= 0 && subject.isEmpty()) {
+        parameters.removeAt(at);
+        if (at == 0 && !parameters.isEmpty())
+            parameters[0].separator.clear();
+    } else if (at >= 0) {
+        parameters[at].text = parameters[at].text.left(subjectName.size()) + subject;
+    } else if (!subject.isEmpty()) {
+        const bool escaped = query.contains(QLatin1String("&amp;"), Qt::CaseInsensitive);
+        parameters.append(
+            {escaped ? QStringLiteral("&amp;") : QStringLiteral("&"), subjectName + subject});
+    }
+    QString joined;
+    for (const QueryParameter& parameter : parameters)
+        joined += parameter.separator + parameter.text;
+    return joined;
+}
+
+// The href with the address and subject shown; what was not changed stays as written.
+QList<ElementChange> writeMailAddress(const QWidget& dialog, const markup::Tag& start, bool) {
+    MailHref href = mailHrefOf(start);
+    if (const QString address = shownIn(dialog, "TXT_Mailto"); address != href.address)
+        href.address = trimBlanks(address);
+    if (const QString subject = shownIn(dialog, "TXT_Betreff"); subject != mailSubjectOf(start))
+        href.query = withSubject(href.query, trimBlanks(subject));
+    return {ElementChange::setAttribute(
+        QStringLiteral("href"),
+        href.scheme + href.address +
+            (href.query.isEmpty() ? QString() : QLatin1Char('?') + href.query))};
+}
+
 // "0" is no border; any other width a solid black line, as the insertion writes it.
 ShownValue borderOf(const markup::Tag& start) {
     const auto value =
@@ -82,7 +193,7 @@ ShownValue borderOf(const markup::Tag& start) {
     return width.endsWith(QLatin1String("px"), Qt::CaseInsensitive) ? width.chopped(2) : width;
 }
 
-QList<markup::ElementChange> writeBorder(const ShownValue& value, bool css) {
+QList<ElementChange> writeBorder(const ShownValue& value, bool css) {
     const QString width = trimBlanks(value);
     const QString cssValue = width.isEmpty() || width == u"0"
                                  ? (width.isEmpty() ? QString() : QStringLiteral("none"))
@@ -99,14 +210,14 @@ ShownValue spacingOf(const markup::Tag& start) {
 }
 
 template <const char* attribute, const char* first, const char* second>
-QList<markup::ElementChange> writeSpacing(const ShownValue& value, bool css) {
+QList<ElementChange> writeSpacing(const ShownValue& value, bool css) {
     const ElementField field{"", ElementField::Shape::Length, attribute, first};
-    QList<markup::ElementChange> changes = changesFor(field, value, css);
+    QList<ElementChange> changes = changesFor(field, value, css);
     const QString length = cssLength(value, false);
     if (css && !length.isEmpty())
-        changes << markup::ElementChange::setDeclaration(QLatin1String(second), length);
+        changes << ElementChange::setDeclaration(QLatin1String(second), length);
     else
-        changes << markup::ElementChange::removeDeclaration(QLatin1String(second));
+        changes << ElementChange::removeDeclaration(QLatin1String(second));
     return changes;
 }
 
@@ -133,30 +244,90 @@ constexpr ChoiceSpelling imageAlignments[] = {
 constexpr ElementField bildFields[] = {
     {"TXT_Dateiname", ElementField::Shape::Text, "src", "", {}, true},
     {"TXT_ALT", ElementField::Shape::Text, "alt", "", {}, true},
-    {"TXT_Rahmen", ElementField::Shape::Custom, "", "", {}, false, borderOf, writeBorder},
-    {"TXT_HSpace",
-     ElementField::Shape::Custom,
-     "",
-     "",
-     {},
-     false,
-     spacingOf<hspace, marginLeft, marginRight>,
-     writeSpacing<hspace, marginLeft, marginRight>},
-    {"TXT_VSpace",
-     ElementField::Shape::Custom,
-     "",
-     "",
-     {},
-     false,
-     spacingOf<vspace, marginTop, marginBottom>,
-     writeSpacing<vspace, marginTop, marginBottom>},
+    customField("TXT_Rahmen", borderOf, writeBorder),
+    customField("TXT_HSpace", spacingOf<hspace, marginLeft, marginRight>,
+                writeSpacing<hspace, marginLeft, marginRight>),
+    customField("TXT_VSpace", spacingOf<vspace, marginTop, marginBottom>,
+                writeSpacing<vspace, marginTop, marginBottom>),
     {"TXT_WIDTH", ElementField::Shape::Length, "width"},
     {"TXT_HEIGHT", ElementField::Shape::Length, "height"},
     {"Ausrichtung_Bild", ElementField::Shape::Choice, "align", "", imageAlignments},
 };
 
+// The three kinds of "a": a link, a mail link (its href opens with "mailto:") and an
+// anchor (a name or id and no href).
+bool isMailLink(const markup::Tag& start) {
+    return trimBlanks(attributeValue(start, "href"))
+        .startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+}
+
+bool isLink(const markup::Tag& start) {
+    return start.attribute(u"href") && !isMailLink(start);
+}
+
+bool isAnchor(const markup::Tag& start) {
+    return !start.attribute(u"href") && (start.attribute(u"id") || start.attribute(u"name"));
+}
+
+// A link's href: the page before the first '#', the anchor behind it.
+ShownValue pageOf(const markup::Tag& start) {
+    return attributeValue(start, "href").section(u'#', 0, 0);
+}
+
+ShownValue anchorOf(const markup::Tag& start) {
+    const QString href = attributeValue(start, "href");
+    const qsizetype hash = href.indexOf(u'#');
+    return hash < 0 ? QString() : href.mid(hash + 1);
+}
+
+QList<ElementChange> writeLinkAddress(const QWidget& dialog, const markup::Tag&, bool) {
+    return {ElementChange::setAttribute(
+        QStringLiteral("href"),
+        linkAddress(shownIn(dialog, "TXT_Seite"), shownIn(dialog, "TXT_Ankername")))};
+}
+
+constexpr ElementField ankerLinkFields[] = {
+    customField("TXT_Seite", pageOf, writeLinkAddress),
+    customField("TXT_Ankername", anchorOf, writeLinkAddress),
+    {"TXT_Clicktext", ElementField::Shape::Content},
+    {"TXT_Title", ElementField::Shape::Text, "title"},
+    {"Kombi_Target", ElementField::Shape::Text, "target"},
+    {"Kontr_Download", ElementField::Shape::Flag, "download"},
+};
+
+// An anchor is named by its id, or by its name where it has no id; a new name goes
+// into every one of the two the anchor has.
+ShownValue anchorNameOf(const markup::Tag& start) {
+    return start.attribute(u"id") ? attributeValue(start, "id") : attributeValue(start, "name");
+}
+
+QList<ElementChange> writeAnchorName(const QWidget& dialog, const markup::Tag& start, bool) {
+    const QString name = trimBlanks(shownIn(dialog, "TXT_Ankername"));
+    QList<ElementChange> changes;
+    for (const QString& attribute : {QStringLiteral("id"), QStringLiteral("name")}) {
+        if (start.attribute(attribute))
+            changes << ElementChange::setAttribute(attribute, name);
+    }
+    return changes;
+}
+
+constexpr ElementField ankerFields[] = {
+    customField("TXT_Ankername", anchorNameOf, writeAnchorName),
+    {"TXT_Ankertext", ElementField::Shape::Content},
+};
+
+constexpr ElementField mailtoFields[] = {
+    customField("TXT_Mailto", mailAddressOf, writeMailAddress),
+    customField("TXT_Betreff", mailSubjectOf, writeMailAddress),
+    {"TXT_Clicktext", ElementField::Shape::Content},
+    {"TXT_Title", ElementField::Shape::Text, "title"},
+};
+
 constexpr ElementDialog elements[] = {
     elementDialog<Bild, bildInput>("img", bildFields),
+    elementDialog<AnkerLink, ankerLinkInput>("a", ankerLinkFields, isLink),
+    elementDialog<Anker, selectionInput>("a", ankerFields, isAnchor),
+    elementDialog<Mailto, selectionInput>("a", mailtoFields, isMailLink),
 };
 
 } // namespace

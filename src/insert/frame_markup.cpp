@@ -14,8 +14,7 @@ QString latin1(const char* text) {
 
 // An attribute written even when its value is empty.
 QString alwaysAttribute(const char* name, const QString& value) {
-    return QLatin1Char(' ') + latin1(name) + QStringLiteral("=\"") + trimBlanks(value) +
-           QLatin1Char('"');
+    return QLatin1Char(' ') + latin1(name) + QLatin1Char('=') + quotedValue(trimBlanks(value));
 }
 
 constexpr std::array<const char*, 3> scrollingValues = {"yes", "no", "auto"};

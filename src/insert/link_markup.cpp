@@ -5,10 +5,6 @@
 
 namespace {
 
-QString quoted(const QString& value) {
-    return QLatin1Char('"') + value + QLatin1Char('"');
-}
-
 // The alignment's CSS declaration and HTML "align" value (empty: none in that form).
 struct AlignmentForms {
     const char* property;
@@ -63,11 +59,24 @@ QString imageAttributes(const BildFields& fields) {
 
 } // namespace
 
-Insertion ankerLinkMarkup(const AnkerLinkFields& fields) {
-    QString anchor = trimBlanks(fields.ankername);
+QString linkAddress(const QString& seite, const QString& ankername) {
+    QString anchor = trimBlanks(ankername);
     if (!anchor.isEmpty() && !anchor.startsWith(QLatin1Char('#')))
         anchor.prepend(QLatin1Char('#'));
-    QString text = QStringLiteral("<a href=") + quoted(trimBlanks(fields.seite) + anchor) +
+    return trimBlanks(seite) + anchor;
+}
+
+QString mailAddress(const QString& mailto, const QString& betreff) {
+    QString address = QStringLiteral("mailto:") + trimBlanks(mailto);
+    const QString subject = trimBlanks(betreff);
+    if (!subject.isEmpty())
+        address += QStringLiteral("?subject=") + subject;
+    return address;
+}
+
+Insertion ankerLinkMarkup(const AnkerLinkFields& fields) {
+    QString text = QStringLiteral("<a href=") +
+                   quotedValue(linkAddress(fields.seite, fields.ankername)) +
                    htmlAttribute(QStringLiteral("target"), fields.target) +
                    htmlAttribute(QStringLiteral("title"), fields.title);
     if (fields.download)
@@ -77,23 +86,19 @@ Insertion ankerLinkMarkup(const AnkerLinkFields& fields) {
 }
 
 Insertion ankerMarkup(const AnkerFields& fields) {
-    return {QStringLiteral("<a id=") + quoted(trimBlanks(fields.ankername)) + QLatin1Char('>') +
-            trimBlanks(fields.ankertext) + QStringLiteral("</a>")};
+    return {QStringLiteral("<a id=") + quotedValue(trimBlanks(fields.ankername)) +
+            QLatin1Char('>') + trimBlanks(fields.ankertext) + QStringLiteral("</a>")};
 }
 
 Insertion mailtoMarkup(const MailtoFields& fields) {
-    QString address = QStringLiteral("mailto:") + trimBlanks(fields.mailto);
-    const QString subject = trimBlanks(fields.betreff);
-    if (!subject.isEmpty())
-        address += QStringLiteral("?subject=") + subject;
-    return {QStringLiteral("<a href=") + quoted(address) +
+    return {QStringLiteral("<a href=") + quotedValue(mailAddress(fields.mailto, fields.betreff)) +
             htmlAttribute(QStringLiteral("title"), fields.title) + QLatin1Char('>') +
             trimBlanks(fields.clicktext) + QStringLiteral("</a>")};
 }
 
 Insertion bildMarkup(const BildFields& fields, bool css) {
-    return {QStringLiteral("<img src=") + quoted(trimBlanks(fields.dateiname)) +
-            QStringLiteral(" alt=") + quoted(trimBlanks(fields.alt)) +
+    return {QStringLiteral("<img src=") + quotedValue(trimBlanks(fields.dateiname)) +
+            QStringLiteral(" alt=") + quotedValue(trimBlanks(fields.alt)) +
             htmlAttribute(QStringLiteral("width"), fields.width) +
             htmlAttribute(QStringLiteral("height"), fields.height) +
             (css ? imageStyle(fields) : imageAttributes(fields)) + QLatin1Char('>')};

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The markup of the link, anchor, mail link and image dialogs. Fields are taken as
-// typed; each is trimmed of blanks at both ends and never escaped.
+// typed and trimmed of blanks at both ends; a '"' in an attribute value is written as
+// "&quot;".
 
 struct AnkerLinkFields {
     QString seite{};
@@ -15,6 +16,9 @@ struct AnkerLinkFields {
     QString target{};
     bool download = false;
 };
+
+// The link's address: the page, then the anchor with a '#' in front.
+QString linkAddress(const QString& seite, const QString& ankername);
 
 // "<a href="page#anchor" target=".." title=".." download>text</a>", the same in both forms.
 Insertion ankerLinkMarkup(const AnkerLinkFields& fields);
@@ -33,6 +37,9 @@ struct MailtoFields {
     QString clicktext{};
     QString title{};
 };
+
+// "mailto:address?subject=..": the subject with its blanks inside as typed.
+QString mailAddress(const QString& mailto, const QString& betreff);
 
 // "<a href="mailto:address?subject=.." title="..">text</a>".
 Insertion mailtoMarkup(const MailtoFields& fields);

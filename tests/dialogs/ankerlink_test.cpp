@@ -1,3 +1,4 @@
+#include "dialog_script.h"
 #include "dialogs/forms/ankerlink.h"
 #include "dialogs/forms/kopieren1.h"
 #include "editor/editor_control.h"
@@ -24,14 +25,15 @@ TEST_F(AnkerLinkTest, OkWritesPageAnchorTargetAndDownload) {
     QStringList targets;
     host.dialogScripts.push_back([&](QDialog& dialog) {
         auto& link = dynamic_cast<AnkerLink&>(dialog);
-        for (int i = 0; i < link.Kombi_Target->count(); ++i)
-            targets << link.Kombi_Target->itemText(i);
-        targets << link.Kombi_Target->currentText();
-        link.TXT_Seite->setText(QStringLiteral("seite2.htm"));
-        link.TXT_Ankername->setText(QStringLiteral("oben"));
-        link.Kombi_Target->setCurrentText(QStringLiteral("_blank"));
-        link.Kontr_Download->setChecked(true);
-        link.Bef_OK->click();
+        auto* target = control<QComboBox>(link, "Kombi_Target");
+        for (int i = 0; i < target->count(); ++i)
+            targets << target->itemText(i);
+        targets << target->currentText();
+        control<QLineEdit>(link, "TXT_Seite")->setText(QStringLiteral("seite2.htm"));
+        control<QLineEdit>(link, "TXT_Ankername")->setText(QStringLiteral("oben"));
+        target->setCurrentText(QStringLiteral("_blank"));
+        control<QCheckBox>(link, "Kontr_Download")->setChecked(true);
+        control<QPushButton>(link, "Bef_OK")->click();
         return dialog.result() == QDialog::Accepted;
     });
     window->menuAction(QStringLiteral("Men_Seite"))->trigger();
@@ -72,7 +74,7 @@ TEST_F(AnkerLinkTest, TheBrowseButtonFillsThePageField) {
         host.dialogScripts.push_back([&](QDialog& dialog) {
             auto& link = dynamic_cast<AnkerLink&>(dialog);
             dialog.show();
-            link.TXT_Seite->setText(QStringLiteral("vorher"));
+            control<QLineEdit>(link, "TXT_Seite")->setText(QStringLiteral("vorher"));
             if (c.option) {
                 host.dialogScripts.push_front([&](QDialog& question) {
                     question.findChild<QRadioButton*>(QString::fromLatin1(c.option))
@@ -83,10 +85,10 @@ TEST_F(AnkerLinkTest, TheBrowseButtonFillsThePageField) {
                     return question.result() == QDialog::Accepted;
                 });
             }
-            link.Bef_Suchen->click();
-            field = link.TXT_Seite->text();
-            fieldFocused = link.focusWidget() == link.TXT_Seite;
-            link.Bef_OK->click();
+            control<QToolButton>(link, "Bef_Suchen")->click();
+            field = control<QLineEdit>(link, "TXT_Seite")->text();
+            fieldFocused = link.focusWidget() == control<QLineEdit>(link, "TXT_Seite");
+            control<QPushButton>(link, "Bef_OK")->click();
             return true;
         });
         window->menuAction(QStringLiteral("Men_Seite"))->trigger();
@@ -109,9 +111,9 @@ TEST_F(AnkerLinkTest, CancellingTheBrowseStepKeepsThePageField) {
     QString field;
     host.dialogScripts.push_back([&](QDialog& dialog) {
         auto& link = dynamic_cast<AnkerLink&>(dialog);
-        link.TXT_Seite->setText(QStringLiteral("vorher.htm"));
-        link.Bef_Suchen->click();
-        field = link.TXT_Seite->text();
+        control<QLineEdit>(link, "TXT_Seite")->setText(QStringLiteral("vorher.htm"));
+        control<QToolButton>(link, "Bef_Suchen")->click();
+        field = control<QLineEdit>(link, "TXT_Seite")->text();
         return false;
     });
     window->menuAction(QStringLiteral("Men_Seite"))->trigger();

@@ -1,3 +1,4 @@
+#include "dialog_script.h"
 #include "dialogs/forms/bild.h"
 #include "dialogs/forms/kopieren1.h"
 #include "editor/editor_control.h"
@@ -20,13 +21,13 @@ namespace {
 using BildTest = WindowFixture;
 
 void fillLogo(Bild& bild) {
-    bild.TXT_Dateiname->setText(QStringLiteral("logo.gif"));
-    bild.TXT_ALT->setText(QStringLiteral("Logo"));
-    bild.TXT_WIDTH->setText(QStringLiteral("100"));
-    bild.TXT_HEIGHT->setText(QStringLiteral("50"));
-    bild.TXT_Rahmen->setText(QStringLiteral("0"));
-    bild.Opt_left->setChecked(true);
-    bild.TXT_HSpace->setText(QStringLiteral("5"));
+    control<QLineEdit>(bild, "TXT_Dateiname")->setText(QStringLiteral("logo.gif"));
+    control<QLineEdit>(bild, "TXT_ALT")->setText(QStringLiteral("Logo"));
+    control<QLineEdit>(bild, "TXT_WIDTH")->setText(QStringLiteral("100"));
+    control<QLineEdit>(bild, "TXT_HEIGHT")->setText(QStringLiteral("50"));
+    control<QLineEdit>(bild, "TXT_Rahmen")->setText(QStringLiteral("0"));
+    control<QRadioButton>(bild, "Opt_left")->setChecked(true);
+    control<QLineEdit>(bild, "TXT_HSpace")->setText(QStringLiteral("5"));
 }
 
 TEST_F(BildTest, OkWritesTheImageInTheChosenForm) {
@@ -47,7 +48,7 @@ TEST_F(BildTest, OkWritesTheImageInTheChosenForm) {
         host.dialogScripts.push_back([](QDialog& dialog) {
             auto& bild = dynamic_cast<Bild&>(dialog);
             fillLogo(bild);
-            bild.Bef_OK->click();
+            control<QPushButton>(bild, "Bef_OK")->click();
             return dialog.result() == QDialog::Accepted;
         });
         window->menuAction(QStringLiteral("Men_Bild"))->trigger();
@@ -65,7 +66,7 @@ TEST_F(BildTest, TheCssOnlyAlignmentsCannotBeChosenInTheHtmlForm) {
         bool standardChosen = false;
         host.dialogScripts.push_back([&](QDialog& dialog) {
             auto& bild = dynamic_cast<Bild&>(dialog);
-            standardChosen = bild.Opt_Standard->isChecked();
+            standardChosen = control<QRadioButton>(bild, "Opt_Standard")->isChecked();
             for (QRadioButton* option : dialog.findChildren<QRadioButton*>())
                 enabled.push_back(option->isEnabled());
             return false;
@@ -83,7 +84,9 @@ TEST_F(BildTest, NumberFieldsTakeFourDigits) {
     host.dialogScripts.push_back([&](QDialog& dialog) {
         auto& bild = dynamic_cast<Bild&>(dialog);
         for (QLineEdit* box :
-             {bild.TXT_Rahmen, bild.TXT_HSpace, bild.TXT_VSpace, bild.TXT_WIDTH, bild.TXT_HEIGHT}) {
+             {control<QLineEdit>(bild, "TXT_Rahmen"), control<QLineEdit>(bild, "TXT_HSpace"),
+              control<QLineEdit>(bild, "TXT_VSpace"), control<QLineEdit>(bild, "TXT_WIDTH"),
+              control<QLineEdit>(bild, "TXT_HEIGHT")}) {
             typeText(box, QStringLiteral("1a %-.23456"));
             typed << box->text();
         }
@@ -123,8 +126,8 @@ TEST_F(BildTest, APickedPictureFillsWidthAndHeight) {
     host.dialogScripts.push_back([&](QDialog& dialog) {
         auto& bild = dynamic_cast<Bild&>(dialog);
         for (const auto& c : cases) {
-            bild.TXT_WIDTH->setText(QStringLiteral("1"));
-            bild.TXT_HEIGHT->setText(QStringLiteral("1"));
+            control<QLineEdit>(bild, "TXT_WIDTH")->setText(QStringLiteral("1"));
+            control<QLineEdit>(bild, "TXT_HEIGHT")->setText(QStringLiteral("1"));
             host.fileAnswers.push_back(
                 FileDialogResult{c.picked, QFileInfo(c.picked).fileName(), 1});
             if (c.outside) {
@@ -136,11 +139,12 @@ TEST_F(BildTest, APickedPictureFillsWidthAndHeight) {
                 });
             }
             const int busyBefore = host.busyCalls;
-            bild.Bef_Suchen->click();
+            control<QToolButton>(bild, "Bef_Suchen")->click();
             EXPECT_GT(host.busyCalls, busyBefore) << c.name;
             EXPECT_EQ(host.busyDepth, 0);
-            fields << bild.TXT_Dateiname->text() + QLatin1Char(' ') + bild.TXT_WIDTH->text() +
-                          QLatin1Char('x') + bild.TXT_HEIGHT->text();
+            fields << control<QLineEdit>(bild, "TXT_Dateiname")->text() + QLatin1Char(' ') +
+                          control<QLineEdit>(bild, "TXT_WIDTH")->text() + QLatin1Char('x') +
+                          control<QLineEdit>(bild, "TXT_HEIGHT")->text();
         }
         return false;
     });
@@ -191,9 +195,10 @@ TEST_F(BildTest, AfterARefusedOrFailedCopyTheSizeIsThatOfTheNamedFile) {
                     ->click();
                 return true;
             });
-            bild.Bef_Suchen->click();
-            fields << bild.TXT_Dateiname->text() + QLatin1Char(' ') + bild.TXT_WIDTH->text() +
-                          QLatin1Char('x') + bild.TXT_HEIGHT->text();
+            control<QToolButton>(bild, "Bef_Suchen")->click();
+            fields << control<QLineEdit>(bild, "TXT_Dateiname")->text() + QLatin1Char(' ') +
+                          control<QLineEdit>(bild, "TXT_WIDTH")->text() + QLatin1Char('x') +
+                          control<QLineEdit>(bild, "TXT_HEIGHT")->text();
         }
         return false;
     });
@@ -211,11 +216,13 @@ TEST_F(BildTest, CancellingTheBrowseStepLeavesTheDialogAsItWas) {
     QStringList fields;
     host.dialogScripts.push_back([&](QDialog& dialog) {
         auto& bild = dynamic_cast<Bild&>(dialog);
-        bild.TXT_Dateiname->setText(QStringLiteral("alt.png"));
-        bild.TXT_WIDTH->setText(QStringLiteral("10"));
-        bild.TXT_HEIGHT->setText(QStringLiteral("20"));
-        bild.Bef_Suchen->click();
-        fields << bild.TXT_Dateiname->text() << bild.TXT_WIDTH->text() << bild.TXT_HEIGHT->text();
+        control<QLineEdit>(bild, "TXT_Dateiname")->setText(QStringLiteral("alt.png"));
+        control<QLineEdit>(bild, "TXT_WIDTH")->setText(QStringLiteral("10"));
+        control<QLineEdit>(bild, "TXT_HEIGHT")->setText(QStringLiteral("20"));
+        control<QToolButton>(bild, "Bef_Suchen")->click();
+        fields << control<QLineEdit>(bild, "TXT_Dateiname")->text()
+               << control<QLineEdit>(bild, "TXT_WIDTH")->text()
+               << control<QLineEdit>(bild, "TXT_HEIGHT")->text();
         return false;
     });
     window->menuAction(QStringLiteral("Men_Bild"))->trigger();

@@ -68,9 +68,9 @@ TEST_F(DroppedFilesTest, APictureOpensBildWithItsPathAndSizeAtTheDropPoint) {
     ASSERT_TRUE(QImage(37, 21, QImage::Format_RGB32).save(workPath(QStringLiteral("Foto.png"))));
     editor().setWholeText(QStringLiteral("<p>ab</p>"));
     fillAndConfirm<Bild>(host, [](Bild& bild) {
-        EXPECT_EQ(bild.TXT_Dateiname->text(), QStringLiteral("Foto.png"));
-        EXPECT_EQ(bild.TXT_WIDTH->text(), QStringLiteral("37"));
-        EXPECT_EQ(bild.TXT_HEIGHT->text(), QStringLiteral("21"));
+        EXPECT_EQ(control<QLineEdit>(bild, "TXT_Dateiname")->text(), QStringLiteral("Foto.png"));
+        EXPECT_EQ(control<QLineEdit>(bild, "TXT_WIDTH")->text(), QStringLiteral("37"));
+        EXPECT_EQ(control<QLineEdit>(bild, "TXT_HEIGHT")->text(), QStringLiteral("21"));
     });
     dropOnEditor(4, {workPath(QStringLiteral("Foto.png"))});
     EXPECT_TRUE(host.dialogScripts.empty());
@@ -90,8 +90,8 @@ TEST_F(DroppedFilesTest, APictureFromElsewhereAsksTheCopyQuestionFirst) {
         return true;
     });
     fillAndConfirm<Bild>(host, [](Bild& bild) {
-        EXPECT_EQ(bild.TXT_Dateiname->text(), QStringLiteral("Bild.png"));
-        EXPECT_EQ(bild.TXT_WIDTH->text(), QStringLiteral("5"));
+        EXPECT_EQ(control<QLineEdit>(bild, "TXT_Dateiname")->text(), QStringLiteral("Bild.png"));
+        EXPECT_EQ(control<QLineEdit>(bild, "TXT_WIDTH")->text(), QStringLiteral("5"));
     });
     dropOnEditor(0, {picture});
     EXPECT_TRUE(host.dialogScripts.empty());
@@ -116,9 +116,9 @@ TEST_F(DroppedFilesTest, AfterARefusedReplaceTheSizeIsThatOfTheFileInTheWorkingF
     });
     host.answers.push_back(MessageAnswer::No);
     fillAndConfirm<Bild>(host, [](Bild& bild) {
-        EXPECT_EQ(bild.TXT_Dateiname->text(), QStringLiteral("Bild.png"));
-        EXPECT_EQ(bild.TXT_WIDTH->text(), QStringLiteral("3"));
-        EXPECT_EQ(bild.TXT_HEIGHT->text(), QStringLiteral("2"));
+        EXPECT_EQ(control<QLineEdit>(bild, "TXT_Dateiname")->text(), QStringLiteral("Bild.png"));
+        EXPECT_EQ(control<QLineEdit>(bild, "TXT_WIDTH")->text(), QStringLiteral("3"));
+        EXPECT_EQ(control<QLineEdit>(bild, "TXT_HEIGHT")->text(), QStringLiteral("2"));
     });
     dropOnEditor(0, {picture});
     ASSERT_EQ(host.messages.size(), 1u);
@@ -136,8 +136,8 @@ TEST_F(DroppedFilesTest, SeveralFilesOpenTheirDialogsOneAfterAnother) {
     fillAndConfirm<Script1>(
         host, [](Script1& form) { EXPECT_EQ(form.TXT_Datei->text(), QStringLiteral("code.js")); });
     fillAndConfirm<AnkerLink>(host, [](AnkerLink& form) {
-        EXPECT_EQ(form.TXT_Seite->text(), QStringLiteral("Info.PDF"));
-        form.TXT_Clicktext->setText(QStringLiteral("Info"));
+        EXPECT_EQ(control<QLineEdit>(form, "TXT_Seite")->text(), QStringLiteral("Info.PDF"));
+        control<QLineEdit>(form, "TXT_Clicktext")->setText(QStringLiteral("Info"));
     });
     dropOnEditor(0, {workPath(QStringLiteral("stil.css")), workPath(QStringLiteral("code.js")),
                      workPath(QStringLiteral("Info.PDF"))});

@@ -36,25 +36,28 @@ protected:
 
 TEST_F(FrameDialogsTest, FramesetBorderSwitchesTheSpacingField) {
     inspectAndCancel<Frameset>(host, [](Frameset& d) {
-        EXPECT_FALSE(d.TXT_Framespacing->isEnabled());
-        d.Kontr_Frameborder->click();
-        EXPECT_TRUE(d.TXT_Framespacing->isEnabled());
-        EXPECT_EQ(d.TXT_Framespacing->text(), QStringLiteral("5"));
-        d.Kontr_Frameborder->click();
-        EXPECT_FALSE(d.TXT_Framespacing->isEnabled());
-        EXPECT_TRUE(d.TXT_Framespacing->text().isEmpty());
+        auto* spacing = control<QLineEdit>(d, "TXT_Framespacing");
+        auto* border = control<QCheckBox>(d, "Kontr_Frameborder");
+        EXPECT_FALSE(spacing->isEnabled());
+        border->click();
+        EXPECT_TRUE(spacing->isEnabled());
+        EXPECT_EQ(spacing->text(), QStringLiteral("5"));
+        border->click();
+        EXPECT_FALSE(spacing->isEnabled());
+        EXPECT_TRUE(spacing->text().isEmpty());
     });
     run("Men_Frameset");
 }
 
 TEST_F(FrameDialogsTest, FramesetSpacingBelowOneBecomesOneOnLeavingTheField) {
     inspectAndCancel<Frameset>(host, [](Frameset& d) {
-        d.Kontr_Frameborder->click();
+        control<QCheckBox>(d, "Kontr_Frameborder")->click();
+        auto* spacing = control<QLineEdit>(d, "TXT_Framespacing");
         for (const char* typed : {"0", "", "7"}) {
-            d.TXT_Framespacing->setText(QString::fromLatin1(typed));
+            spacing->setText(QString::fromLatin1(typed));
             QFocusEvent leaving(QEvent::FocusOut);
-            QApplication::sendEvent(d.TXT_Framespacing, &leaving);
-            EXPECT_EQ(d.TXT_Framespacing->text(), QString::fromLatin1(*typed == '7' ? "7" : "1"));
+            QApplication::sendEvent(spacing, &leaving);
+            EXPECT_EQ(spacing->text(), QString::fromLatin1(*typed == '7' ? "7" : "1"));
         }
     });
     run("Men_Frameset");
@@ -64,9 +67,9 @@ TEST_F(FrameDialogsTest, FramesetWrapsTheSelection) {
     editor().setWholeText(QStringLiteral("<frame>"));
     editor().setSelLength(7);
     fillAndConfirm<Frameset>(host, [](Frameset& d) {
-        d.TXT_Cols->setText(QStringLiteral("200,*"));
-        d.Kontr_Frameborder->click();
-        d.TXT_Framespacing->clear();
+        control<QLineEdit>(d, "TXT_Cols")->setText(QStringLiteral("200,*"));
+        control<QCheckBox>(d, "Kontr_Frameborder")->click();
+        control<QLineEdit>(d, "TXT_Framespacing")->clear();
     });
     run("Men_Frameset");
     EXPECT_EQ(editor().wholeText(),
@@ -77,11 +80,11 @@ TEST_F(FrameDialogsTest, FramesetWrapsTheSelection) {
 
 TEST_F(FrameDialogsTest, FrameExample) {
     fillAndConfirm<Frame>(host, [](Frame& d) {
-        EXPECT_TRUE(d.Opt_auto->isChecked());
-        d.TXT_Dateiname->setText(QStringLiteral(" menu.htm "));
-        d.TXT_Framename->setText(QStringLiteral("links"));
-        d.Opt_no->setChecked(true);
-        d.Kontr_noresize->setChecked(true);
+        EXPECT_TRUE(control<QRadioButton>(d, "Opt_auto")->isChecked());
+        control<QLineEdit>(d, "TXT_Dateiname")->setText(QStringLiteral(" menu.htm "));
+        control<QLineEdit>(d, "TXT_Framename")->setText(QStringLiteral("links"));
+        control<QRadioButton>(d, "Opt_no")->setChecked(true);
+        control<QCheckBox>(d, "Kontr_noresize")->setChecked(true);
     });
     run("Men_Frame");
     EXPECT_EQ(editor().wholeText(),
@@ -91,7 +94,7 @@ TEST_F(FrameDialogsTest, FrameExample) {
 TEST_F(FrameDialogsTest, FrameBrowsesForAPage) {
     host.fileAnswers.push_back(
         FileDialogResult{workPath("seite.htm"), QStringLiteral("seite.htm"), 1});
-    fillAndConfirm<Frame>(host, [](Frame& d) { d.Bef_Suchen->click(); });
+    fillAndConfirm<Frame>(host, [](Frame& d) { control<QToolButton>(d, "Bef_Suchen")->click(); });
     run("Men_Frame");
     ASSERT_EQ(host.fileRequests.size(), 1u);
     EXPECT_EQ(host.fileRequests[0].filter,
@@ -115,15 +118,16 @@ TEST_F(FrameDialogsTest, InlineFrameInBothForms) {
         editor().setWholeText({});
         const bool css = c.css;
         fillAndConfirm<IFrame>(host, [css](IFrame& d) {
-            EXPECT_EQ(d.TXT_MARGINWIDTH->isEnabled(), !css);
-            EXPECT_EQ(d.TXT_MARGINHEIGHT->isEnabled(), !css);
-            for (QRadioButton* option : d.Scrolling_Frame->findChildren<QRadioButton*>())
+            EXPECT_EQ(control<QLineEdit>(d, "TXT_MARGINWIDTH")->isEnabled(), !css);
+            EXPECT_EQ(control<QLineEdit>(d, "TXT_MARGINHEIGHT")->isEnabled(), !css);
+            for (QRadioButton* option :
+                 control<QGroupBox>(d, "Scrolling_Frame")->findChildren<QRadioButton*>())
                 EXPECT_EQ(option->isEnabled(), !css);
             EXPECT_TRUE(d.findChild<QRadioButton*>(QStringLiteral("Opt_auto"))->isChecked());
-            d.TXT_Dateiname->setText(QStringLiteral("info.htm"));
-            d.TXT_Framename->setText(QStringLiteral("info"));
-            d.TXT_WIDTH->setText(QStringLiteral("100%"));
-            d.TXT_HEIGHT->setText(QStringLiteral("300"));
+            control<QLineEdit>(d, "TXT_Dateiname")->setText(QStringLiteral("info.htm"));
+            control<QLineEdit>(d, "TXT_Framename")->setText(QStringLiteral("info"));
+            control<QLineEdit>(d, "TXT_WIDTH")->setText(QStringLiteral("100%"));
+            control<QLineEdit>(d, "TXT_HEIGHT")->setText(QStringLiteral("300"));
             d.findChild<QRadioButton*>(QStringLiteral("Opt_middle"))->setChecked(true);
         });
         run("Men_IFrame");
@@ -136,7 +140,8 @@ TEST_F(FrameDialogsTest, EachLayoutButtonInsertsItsBlockAtOnce) {
         editor().setWholeText(QStringLiteral("alt"));
         editor().setSelLength(3);
         host.dialogScripts.push_back([layout](QDialog& dialog) {
-            static_cast<Standardframe&>(dialog).Bef_Frame[size_t(layout - 1)]->click();
+            const QString name = QStringLiteral("Bef_Frame%1").arg(layout, 2, 10, QLatin1Char('0'));
+            control<QToolButton>(dialog, qPrintable(name))->click();
             return dialog.result() == QDialog::Accepted;
         });
         run("Men_Standardframe");
@@ -147,9 +152,11 @@ TEST_F(FrameDialogsTest, EachLayoutButtonInsertsItsBlockAtOnce) {
 
 TEST_F(FrameDialogsTest, LayoutButtonsAreNamedAndDrawn) {
     Standardframe dialog;
+    const QList<QToolButton*> buttons = dialog.findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), FrameLayoutCount);
     QSet<QString> names;
     for (int layout = 1; layout <= FrameLayoutCount; ++layout) {
-        QToolButton* button = dialog.Bef_Frame[size_t(layout - 1)];
+        QToolButton* button = buttons[layout - 1];
         EXPECT_EQ(button->objectName(),
                   QStringLiteral("Bef_Frame%1").arg(layout, 2, 10, QLatin1Char('0')));
         EXPECT_FALSE(button->icon().pixmap(48, 36).isNull()) << layout;

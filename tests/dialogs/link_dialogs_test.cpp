@@ -103,13 +103,13 @@ TEST_F(LinkDialogsTest, MailtoWritesSubjectAndTitle) {
     startWindow();
     host.dialogScripts.push_back([](QDialog& dialog) {
         auto& mail = dynamic_cast<Mailto&>(dialog);
-        mail.TXT_Mailto->setText(QStringLiteral("anna@example.org"));
-        mail.TXT_Betreff->setText(QStringLiteral("Hallo Welt"));
-        mail.TXT_Clicktext->setText(QStringLiteral("Anna"));
-        mail.TXT_Title->setText(QStringLiteral("Mail an Anna"));
+        control<QLineEdit>(mail, "TXT_Mailto")->setText(QStringLiteral("anna@example.org"));
+        control<QLineEdit>(mail, "TXT_Betreff")->setText(QStringLiteral("Hallo Welt"));
+        control<QLineEdit>(mail, "TXT_Clicktext")->setText(QStringLiteral("Anna"));
+        control<QLineEdit>(mail, "TXT_Title")->setText(QStringLiteral("Mail an Anna"));
         mail.show();
-        mail.TXT_Title->setFocus();
-        QTest::keyClick(mail.TXT_Title, Qt::Key_Return);
+        control<QLineEdit>(mail, "TXT_Title")->setFocus();
+        QTest::keyClick(control<QLineEdit>(mail, "TXT_Title"), Qt::Key_Return);
         return dialog.result() == QDialog::Accepted;
     });
     window->menuAction(QStringLiteral("Men_MailTo"))->trigger();
@@ -229,10 +229,13 @@ TEST_F(LinkDialogsTest, FieldsAreNamedAfterTheirLabels) {
     startWindow();
     host.dialogScripts.push_back([](QDialog& dialog) {
         auto& link = dynamic_cast<AnkerLink&>(dialog);
-        EXPECT_EQ(link.TXT_Seite->accessibleName(), QStringLiteral("Seite bzw. Adresse:"));
-        EXPECT_EQ(link.Kombi_Target->accessibleName(), QStringLiteral("Target (für Frames):"));
-        EXPECT_EQ(link.Bef_Suchen->accessibleName(), QStringLiteral("Datei suchen"));
-        EXPECT_EQ(link.Kontr_Download->accessibleName(),
+        EXPECT_EQ(control<QLineEdit>(link, "TXT_Seite")->accessibleName(),
+                  QStringLiteral("Seite bzw. Adresse:"));
+        EXPECT_EQ(control<QComboBox>(link, "Kombi_Target")->accessibleName(),
+                  QStringLiteral("Target (für Frames):"));
+        EXPECT_EQ(control<QToolButton>(link, "Bef_Suchen")->accessibleName(),
+                  QStringLiteral("Datei suchen"));
+        EXPECT_EQ(control<QCheckBox>(link, "Kontr_Download")->accessibleName(),
                   QStringLiteral("Verlinkte Datei zum Download bereitstellen"));
         return false;
     });

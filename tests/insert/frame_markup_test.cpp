@@ -36,6 +36,11 @@ TEST(FramesetMarkup, Cases) {
          "<frame>\r\n<frame>",
          "<frameset rows=\"90,*\" frameborder=\"no\" framespacing=\"0\" border=\"0\">\r\n"
          "<frame>\r\n<frame>\r\n</frameset>"},
+        {"a '\"' in a value",
+         {QStringLiteral("1\"0,*"), {}, true, QStringLiteral("2\"")},
+         "",
+         "<frameset cols=\"1&quot;0,*\" frameborder=\"yes\" framespacing=\"2&quot;\" "
+         "border=\"2&quot;\">\r\n</frameset>"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(framesetMarkup(c.fields, QString::fromUtf8(c.selection)).text,
@@ -68,6 +73,12 @@ TEST(FrameMarkup, Cases) {
     EXPECT_EQ(frameMarkup(margins).text,
               QStringLiteral("<frame src=\"\" name=\"\" marginwidth=\"4\" marginheight=\"6\" "
                              "scrolling=\"yes\">"));
+    FrameFields quoted;
+    quoted.file = QStringLiteral("a\"b.htm");
+    quoted.name = QStringLiteral("\"x\"");
+    EXPECT_EQ(
+        frameMarkup(quoted).text,
+        QStringLiteral("<frame src=\"a&quot;b.htm\" name=\"&quot;x&quot;\" scrolling=\"auto\">"));
 }
 
 TEST(IFrameMarkup, Cases) {
@@ -126,6 +137,14 @@ TEST(IFrameMarkup, Cases) {
     right.alignment = IFrameAlignment::Right;
     EXPECT_TRUE(iframeMarkup(left, true, {}).text.contains(QStringLiteral("float: left; border")));
     EXPECT_TRUE(iframeMarkup(right, false, {}).text.contains(QStringLiteral(" align=\"right\"")));
+    IFrameFields quoted;
+    quoted.file = QStringLiteral("a\"b.htm");
+    quoted.name = QStringLiteral("\"x\"");
+    for (const bool css : {false, true})
+        EXPECT_TRUE(iframeMarkup(quoted, css, {})
+                        .text.startsWith(
+                            QStringLiteral("<iframe src=\"a&quot;b.htm\" name=\"&quot;x&quot;\" ")))
+            << css;
 }
 
 namespace {

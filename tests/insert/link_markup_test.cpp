@@ -19,7 +19,8 @@ TEST(LinkMarkupTest, AnkerLink) {
         {{"  https://example.org/  ", "  ", " Start ", " Zur Startseite ", " _top ", false},
          R"(<a href="https://example.org/" target="_top" title="Zur Startseite">Start</a>)"},
         {{"a.htm", "", "x", "T", "", true}, R"(<a href="a.htm" title="T" download>x</a>)"},
-        {{R"(a"b.htm)", "", "&auml;", "", "", false}, R"(<a href="a"b.htm">&auml;</a>)"},
+        {{R"(a"b.htm)", R"(x"y)", "&auml;", R"(Ein "Titel")", "", false},
+         R"(<a href="a&quot;b.htm#x&quot;y" title="Ein &quot;Titel&quot;">&auml;</a>)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ankerLinkMarkup(c.fields).text, QString::fromUtf8(c.expected)) << c.expected;
@@ -35,6 +36,8 @@ TEST(LinkMarkupTest, AnkerAndMailto) {
     EXPECT_EQ(ankerMarkup({}).text, QStringLiteral(R"(<a id=""></a>)"));
     EXPECT_EQ(ankerMarkup({" oben ", " Anfang "}).text,
               QStringLiteral(R"(<a id="oben">Anfang</a>)"));
+    EXPECT_EQ(ankerMarkup({R"(a"b)", R"("x")"}).text,
+              QStringLiteral(R"(<a id="a&quot;b">"x"</a>)"));
 
     const struct {
         MailtoFields fields;
@@ -47,6 +50,8 @@ TEST(LinkMarkupTest, AnkerAndMailto) {
         {{" anna@example.org ", "  ", "Anna", " Mail an Anna "},
          R"(<a href="mailto:anna@example.org" title="Mail an Anna">Anna</a>)"},
         {{}, R"(<a href="mailto:"></a>)"},
+        {{R"(a"b@example.org)", R"(Ein "Test")", "x", R"(Mail an "A")"},
+         R"(<a href="mailto:a&quot;b@example.org?subject=Ein &quot;Test&quot;" title="Mail an &quot;A&quot;">x</a>)"},
     };
     for (const auto& m : mails)
         EXPECT_EQ(mailtoMarkup(m.fields).text, QString::fromUtf8(m.expected)) << m.expected;
@@ -103,6 +108,9 @@ TEST(LinkMarkupTest, BildInBothForms) {
         {{.dateiname = "a.png", .alignment = A::Baseline},
          R"(<img src="a.png" alt="" style="vertical-align: baseline">)",
          R"(<img src="a.png" alt="">)"},
+        {{.dateiname = R"(a"b.png)", .alt = R"(Ein "Bild")"},
+         R"(<img src="a&quot;b.png" alt="Ein &quot;Bild&quot;">)",
+         R"(<img src="a&quot;b.png" alt="Ein &quot;Bild&quot;">)"},
         {{.dateiname = " bilder/a b.png ", .alt = " Ein Bild ", .width = " 640 "},
          R"(<img src="bilder/a b.png" alt="Ein Bild" width="640">)",
          R"(<img src="bilder/a b.png" alt="Ein Bild" width="640">)"},

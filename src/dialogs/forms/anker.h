@@ -1,31 +1,18 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/text_rows.h"
 #include "insert/link_markup.h"
 
-class QLineEdit;
-class QPushButton;
-
 // "Anker setzen": a link target around the visible text.
-class Anker : public TessilorDialog {
+class Anker : public TextRowsDialog {
     Q_OBJECT
 
 public:
     static constexpr double LeftTwips = 2700;
     static constexpr double TopTwips = 2700;
-
-    struct Input {
-        QString selectedText;  // shown as the visible text
-        bool entities = false; // Men_Umlaute
-    };
     using Result = AnkerFields;
 
     Anker(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Ankername;
-    QLineEdit* TXT_Ankertext;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };

@@ -4,12 +4,6 @@
 #include "dialogs/kit/linked_file_browse.h"
 #include "insert/link_markup.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-
 // "Link": a link to a page, file, address or anchor around the visible text.
 class AnkerLink : public TessilorDialog {
     Q_OBJECT
@@ -29,14 +23,4 @@ public:
     AnkerLink(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Seite;
-    QToolButton* Bef_Suchen;
-    QLineEdit* TXT_Ankername;
-    QLineEdit* TXT_Clicktext;
-    QLineEdit* TXT_Title;
-    QComboBox* Kombi_Target;
-    QCheckBox* Kontr_Download;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };

@@ -5,12 +5,6 @@
 #include "insert/link_markup.h"
 
 #include <QSize>
-#include <array>
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 // "Bild einfügen": an image element; a picked picture's size fills WIDTH and HEIGHT.
 class Bild : public TessilorDialog {
@@ -35,27 +29,8 @@ public:
 
     Result result() const;
 
-    QLineEdit* TXT_Dateiname;
-    QToolButton* Bef_Suchen;
-    QLineEdit* TXT_ALT;
-    QLineEdit* TXT_Rahmen;
-    QLineEdit* TXT_HSpace;
-    QLineEdit* TXT_VSpace;
-    QLineEdit* TXT_WIDTH;
-    QLineEdit* TXT_HEIGHT;
-    QRadioButton* Opt_Standard;
-    QRadioButton* Opt_left;
-    QRadioButton* Opt_right;
-    QRadioButton* Opt_top;
-    QRadioButton* Opt_middle;
-    QRadioButton* Opt_bottom;
-    QRadioButton* Opt_text_top;
-    QRadioButton* Opt_text_bottom;
-    QRadioButton* Opt_baseline;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
-
 private:
-    // In the order of BildAlignment.
-    std::array<QRadioButton*, 9> alignments() const;
+    void showSizeOf(const QString& path);
+
+    std::function<std::optional<QSize>(const QString& path)> measurePicture_;
 };

@@ -4,13 +4,6 @@
 #include "dialogs/kit/linked_file_browse.h"
 #include "insert/frame_markup.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-
 // "FRAME": one frame tag.
 class Frame : public TessilorDialog {
     Q_OBJECT
@@ -27,17 +20,4 @@ public:
     explicit Frame(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Dateiname;
-    QToolButton* Bef_Suchen;
-    QLineEdit* TXT_Framename;
-    QLineEdit* TXT_MARGINWIDTH;
-    QLineEdit* TXT_MARGINHEIGHT;
-    QGroupBox* Scrolling_Frame;
-    QRadioButton* Opt_yes;
-    QRadioButton* Opt_no;
-    QRadioButton* Opt_auto;
-    QCheckBox* Kontr_noresize;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };

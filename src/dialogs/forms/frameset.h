@@ -5,7 +5,6 @@
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 
 // "FRAMESET": a frameset start and end tag around the selection.
 class Frameset : public TessilorDialog {
@@ -22,16 +21,12 @@ public:
 
     Result result() const;
 
-    QLineEdit* TXT_Cols;
-    QLineEdit* TXT_Rows;
-    QCheckBox* Kontr_Frameborder;
-    QLineEdit* TXT_Framespacing;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void borderClicked();
+
+    QCheckBox* border_;
+    QLineEdit* spacing_;
 };

@@ -1,43 +1,22 @@
 #include "dialogs/forms/mailto.h"
 
-#include "dialogs/kit/dialog_form.h"
-#include "insert/key_filter.h"
+#include "dialogs/kit/dialog_fields.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
+namespace {
+
+constexpr TextRow rows[] = {
+    {"TXT_Mailto", "E-Mail-Adresse:"},
+    {"TXT_Betreff", "Betreff der Mail:"},
+    {"TXT_Clicktext", "Sichtbarer Text:", true},
+    {"TXT_Title", "Linktitel:", true},
+};
+
+} // namespace
 
 Mailto::Mailto(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Mailto"), QStringLiteral("MAILTO"), parent) {
-    TXT_Mailto = lineEdit(this, QStringLiteral("TXT_Mailto"));
-    TXT_Mailto->setMinimumWidth(260);
-    TXT_Betreff = lineEdit(this, QStringLiteral("TXT_Betreff"));
-    TXT_Clicktext = lineEdit(this, QStringLiteral("TXT_Clicktext"));
-    TXT_Title = lineEdit(this, QStringLiteral("TXT_Title"));
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-
-    auto* grid = new QGridLayout(this);
-    addFieldRows(grid, {
-                           {QStringLiteral("E-Mail-Adresse:"), TXT_Mailto},
-                           {QStringLiteral("Betreff der Mail:"), TXT_Betreff},
-                           {QStringLiteral("Sichtbarer Text:"), TXT_Clicktext},
-                           {QStringLiteral("Linktitel:"), TXT_Title},
-                       });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    grid->addLayout(buttons, grid->rowCount(), 0, 1, 2);
-
-    const bool entities = input.entities;
-    for (QLineEdit* box : {TXT_Clicktext, TXT_Title})
-        KeyFilter::install(box, KeyFilter::Kind::Entity, [entities] { return entities; });
-    TXT_Clicktext->setText(input.selectedText);
-    setFixedSize(sizeHint());
-}
+    : TextRowsDialog({"Mailto", "MAILTO", rows, "TXT_Clicktext", 260}, input, parent) {}
 
 Mailto::Result Mailto::result() const {
-    return {TXT_Mailto->text(), TXT_Betreff->text(), TXT_Clicktext->text(), TXT_Title->text()};
+    return {textIn(*this, "TXT_Mailto"), textIn(*this, "TXT_Betreff"),
+            textIn(*this, "TXT_Clicktext"), textIn(*this, "TXT_Title")};
 }

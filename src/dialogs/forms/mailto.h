@@ -1,33 +1,18 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/text_rows.h"
 #include "insert/link_markup.h"
 
-class QLineEdit;
-class QPushButton;
-
 // "MAILTO": a mail link around the visible text.
-class Mailto : public TessilorDialog {
+class Mailto : public TextRowsDialog {
     Q_OBJECT
 
 public:
     static constexpr double LeftTwips = 2700;
     static constexpr double TopTwips = 2500;
-
-    struct Input {
-        QString selectedText;  // shown as the visible text
-        bool entities = false; // Men_Umlaute
-    };
     using Result = MailtoFields;
 
     Mailto(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Mailto;
-    QLineEdit* TXT_Betreff;
-    QLineEdit* TXT_Clicktext;
-    QLineEdit* TXT_Title;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };

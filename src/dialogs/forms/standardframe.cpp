@@ -31,14 +31,12 @@ Standardframe::Standardframe(const Input&, QWidget* parent)
             accept();
         });
         grid->addWidget(button, (layout - 1) / Columns, (layout - 1) % Columns);
-        Bef_Frame[size_t(layout - 1)] = button;
     }
     column->addLayout(grid);
     column->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    Bef_Abbrechen = createCancelButton();
-    buttons->addWidget(Bef_Abbrechen);
+    buttons->addWidget(createCancelButton());
     column->addLayout(buttons);
     fixSizeTwips(5955, 4905);
 }

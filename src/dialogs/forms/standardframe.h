@@ -3,12 +3,8 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/frame_markup.h"
 
-#include <array>
-
-class QPushButton;
-class QToolButton;
-
-// "Standard-Frame": twelve ready-made frameset layouts; a click inserts one at once.
+// "Standard-Frame": twelve ready-made frameset layouts, `Bef_Frame01` to `Bef_Frame12`;
+// a click inserts one at once.
 class Standardframe : public TessilorDialog {
     Q_OBJECT
 
@@ -24,10 +20,6 @@ public:
     explicit Standardframe(const Input& input = {}, QWidget* parent = nullptr);
 
     Result result() const { return result_; }
-
-    // Bef_Frame01 to Bef_Frame12.
-    std::array<QToolButton*, FrameLayoutCount> Bef_Frame;
-    QPushButton* Bef_Abbrechen;
 
 private:
     Result result_;

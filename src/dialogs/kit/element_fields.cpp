@@ -307,16 +307,24 @@ QList<ShownValue> prefillDialog(QWidget& dialog, std::span<const ElementField> f
 }
 
 QList<ElementChange> changesAfter(const QWidget& dialog, std::span<const ElementField> fields,
-                                  const QList<ShownValue>& shown, bool css) {
+                                  const QList<ShownValue>& shown, const FoundElement& found,
+                                  bool css) {
     QList<ElementChange> changes;
+    QList<decltype(ElementField::writeIn)> written;
     for (qsizetype i = 0; i < qsizetype(fields.size()); ++i) {
         const ElementField& field = fields[i];
         const QWidget* control = controlOf(dialog, field);
         if (!control || !control->isEnabled())
             continue;
         const ShownValue value = shownIn(*control, field);
-        if (value != shown[i])
+        if (value == shown[i])
+            continue;
+        if (!field.writeIn) {
             changes << changesFor(field, value, css);
+        } else if (!written.contains(field.writeIn)) {
+            written << field.writeIn;
+            changes << field.writeIn(dialog, found.start(), css);
+        }
     }
     return changes;
 }

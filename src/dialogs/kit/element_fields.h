@@ -54,6 +54,12 @@ struct ElementField {
     // Custom: the shown value read from the start tag, and the changes that write a new one.
     ShownValue (*read)(const markup::Tag& start) = nullptr;
     QList<markup::ElementChange> (*write)(const ShownValue& value, bool css) = nullptr;
+    // Custom, in place of `write`: the changes read from the whole dialog and the start tag
+    // as read, for controls that spell one attribute together (a link's page and anchor) or
+    // a value whose attribute the tag chooses (an anchor's id or name). Rows sharing it
+    // write once.
+    QList<markup::ElementChange> (*writeIn)(const QWidget& dialog, const markup::Tag& start,
+                                            bool css) = nullptr;
     // Composite: the value as the dialog's controls show it, and showing one on them.
     ShownValue (*compose)(const QWidget& dialog) = nullptr;
     void (*distribute)(QWidget& dialog, const ShownValue& value) = nullptr;
@@ -93,7 +99,8 @@ QList<ShownValue> prefillDialog(QWidget& dialog, std::span<const ElementField> f
 // The changes for every row whose control shows another value than `shown`.
 QList<markup::ElementChange> changesAfter(const QWidget& dialog,
                                           std::span<const ElementField> fields,
-                                          const QList<ShownValue>& shown, bool css);
+                                          const QList<ShownValue>& shown, const FoundElement& found,
+                                          bool css);
 
 // The choice that the start tag spells (its CSS declaration first), or 0.
 int choiceIn(const markup::Tag& start, const ElementField& field);
