@@ -1,5 +1,6 @@
 #include "dialogs/forms/button2.h"
 
+#include "dialogs/kit/custom_fields.h"
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
 #include "dialogs/kit/named_controls.h"
@@ -32,35 +33,25 @@ int checkedType(const QWidget& dialog) {
     return 0;
 }
 
-ShownValue typeOf(const markup::Tag& start) {
-    const markup::TagAttribute* type = start.attribute(QStringLiteral("type"));
-    return type ? type->value : QString();
+// The option button of the type the start tag writes shows "1"; an unknown type leaves
+// the default, submit.
+template <int Type> ShownValue isTypeOf(const markup::Tag& start) {
+    return attributeValue(start, "type")
+                       .trimmed()
+                       .compare(QLatin1String(typeButtons[Type].type), Qt::CaseInsensitive) == 0
+               ? QStringLiteral("1")
+               : QString();
 }
 
-ShownValue shownType(const QWidget& dialog) {
-    return QString::fromLatin1(typeButtons[checkedType(dialog)].type);
-}
-
-// An unknown type shows the default, submit.
-void showType(QWidget& dialog, const ShownValue& type) {
-    const auto* shown =
-        std::find_if(std::begin(typeButtons), std::end(typeButtons), [&](const TypeButton& button) {
-            return type.trimmed().compare(QLatin1String(button.type), Qt::CaseInsensitive) == 0;
-        });
-    checkIn(dialog, (shown == std::end(typeButtons) ? typeButtons[0] : *shown).name);
-}
-
-QList<markup::ElementChange> writeType(const ShownValue& type, bool) {
-    return {markup::ElementChange::setAttribute(QStringLiteral("type"), type)};
+QList<markup::ElementChange> writeType(const QWidget& dialog, const markup::Tag&, bool) {
+    return {markup::ElementChange::setAttribute(
+        QStringLiteral("type"), QString::fromLatin1(typeButtons[checkedType(dialog)].type))};
 }
 
 constexpr ElementField fields[] = {
-    {.control = nullptr,
-     .shape = ElementField::Shape::Composite,
-     .read = typeOf,
-     .write = writeType,
-     .compose = shownType,
-     .distribute = showType},
+    customField(typeButtons[0].name, isTypeOf<0>, writeType),
+    customField(typeButtons[1].name, isTypeOf<1>, writeType),
+    customField(typeButtons[2].name, isTypeOf<2>, writeType),
     {"TXT_Text", ElementField::Shape::Content},
     {"TXT_Name", ElementField::Shape::Text, "name"},
     {"TXT_Value", ElementField::Shape::Text, "value"},

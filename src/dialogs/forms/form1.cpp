@@ -1,5 +1,6 @@
 #include "dialogs/forms/form1.h"
 
+#include "dialogs/kit/custom_fields.h"
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
 #include "dialogs/kit/named_controls.h"
@@ -42,30 +43,38 @@ QComboBox* editableCombo(QWidget* parent, const QString& name,
     return combo;
 }
 
-// The action stands for the kind of receiver, the address and the subject together.
-ShownValue actionOf(const markup::Tag& start) {
-    const markup::TagAttribute* action = start.attribute(QStringLiteral("action"));
-    return action ? action->value : QString();
+// The action stands for the kind of receiver, the address and the subject together:
+// "mailto:" and the address with "?subject=" and the subject behind it, or a URL.
+constexpr QLatin1StringView subjectKey("?subject=");
+
+bool toMail(const QString& action) {
+    return action.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
 }
 
-ShownValue shownAction(const QWidget& dialog) {
-    return formAction(checkedIn(dialog, "Opt_URL"), textIn(dialog, "TXT_eMail"),
-                      textIn(dialog, "TXT_Betreff"));
+qsizetype subjectAt(const QString& action) {
+    return toMail(action) ? action.indexOf(subjectKey, 0, Qt::CaseInsensitive) : -1;
 }
 
-void showAction(QWidget& dialog, const ShownValue& action) {
-    const bool mail = action.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
-    checkIn(dialog, mail ? "Opt_eMail" : "Opt_URL");
-    const QLatin1String subjectKey("?subject=");
-    const qsizetype subject = mail ? action.indexOf(subjectKey, 0, Qt::CaseInsensitive) : -1;
-    dialog.findChild<QLineEdit*>(QStringLiteral("TXT_eMail"))->setText(action.left(subject));
-    if (subject >= 0)
-        dialog.findChild<QLineEdit*>(QStringLiteral("TXT_Betreff"))
-            ->setText(action.mid(subject + subjectKey.size()));
+ShownValue toUrlOf(const markup::Tag& start) {
+    return toMail(attributeValue(start, "action")) ? QString() : QStringLiteral("1");
 }
 
-QList<markup::ElementChange> writeAction(const ShownValue& action, bool) {
-    return {markup::ElementChange::setAttribute(QStringLiteral("action"), action)};
+ShownValue addressOf(const markup::Tag& start) {
+    const QString action = attributeValue(start, "action");
+    return action.left(subjectAt(action));
+}
+
+ShownValue subjectOf(const markup::Tag& start) {
+    const QString action = attributeValue(start, "action");
+    const qsizetype at = subjectAt(action);
+    return at < 0 ? QString() : action.mid(at + subjectKey.size());
+}
+
+QList<markup::ElementChange> writeAction(const QWidget& dialog, const markup::Tag&, bool) {
+    return {markup::ElementChange::setAttribute(QStringLiteral("action"),
+                                                formAction(checkedIn(dialog, "Opt_URL"),
+                                                           textIn(dialog, "TXT_eMail"),
+                                                           textIn(dialog, "TXT_Betreff")))};
 }
 
 constexpr ChoiceSpelling encodingSpellings[] = {{"text/plain", "", ""},
@@ -86,13 +95,10 @@ QList<markup::ElementChange> writeEncoding(const ShownValue& index, bool css) {
 constexpr ChoiceSpelling methodSpellings[] = {{"get", "", ""}, {"post", "", ""}};
 
 constexpr ElementField fields[] = {
-    {.control = nullptr,
-     .shape = Shape::Composite,
-     .read = actionOf,
-     .write = writeAction,
-     .compose = shownAction,
-     .distribute = showAction},
-    {.control = "Codierung", .shape = Shape::Custom, .read = encodingOf, .write = writeEncoding},
+    customField("Opt_URL", toUrlOf, writeAction),
+    customField("TXT_eMail", addressOf, writeAction),
+    customField("TXT_Betreff", subjectOf, writeAction),
+    customField("Codierung", encodingOf, writeEncoding),
     // The frame "Übertragung", its name in Latin-1.
     {"\xDC"
      "bertragung",

@@ -1,6 +1,7 @@
 #include "dialogs/forms/select1.h"
 
 #include "codec/blanks.h"
+#include "dialogs/kit/custom_fields.h"
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
 #include "dialogs/kit/named_controls.h"
@@ -20,40 +21,36 @@ using Shape = ElementField::Shape;
 const QString defaultRows = QStringLiteral("4");
 
 // The kind of list and its rows stand in "size": 1 a pull-down list, more a list box.
-ShownValue sizeOf(const markup::Tag& start) {
-    const markup::TagAttribute* size = start.attribute(QStringLiteral("size"));
-    return size ? size->value : QString();
+QString listBoxRows(const markup::Tag& start) {
+    const QString size = trimBlanks(attributeValue(start, "size"));
+    return size.toLongLong() < 2 ? QString() : size;
 }
 
-ShownValue shownSize(const QWidget& dialog) {
-    return checkedIn(dialog, "Opt_Auswahl") ? listBoxSize(textIn(dialog, "TXT_Size"))
-                                            : QStringLiteral("1");
+ShownValue listBoxOf(const markup::Tag& start) {
+    return listBoxRows(start).isEmpty() ? QString() : QStringLiteral("1");
 }
 
-void showSize(QWidget& dialog, const ShownValue& size) {
-    if (trimBlanks(size).toLongLong() < 2)
-        return;
-    checkIn(dialog, "Opt_Auswahl");
-    dialog.findChild<QLineEdit*>(QStringLiteral("TXT_Size"))->setText(trimBlanks(size));
+ShownValue rowsOf(const markup::Tag& start) {
+    const QString rows = listBoxRows(start);
+    return rows.isEmpty() ? defaultRows : rows;
 }
 
-// A pull-down list has no multiple choice (its box is disabled then, so its row writes nothing).
-QList<markup::ElementChange> writeSize(const ShownValue& size, bool) {
-    QList<markup::ElementChange> changes{
-        markup::ElementChange::setAttribute(QStringLiteral("size"), size)};
-    if (size == QLatin1String("1"))
+// A pull-down list has no multiple choice (its box is disabled then, so its row writes
+// nothing).
+QList<markup::ElementChange> writeSize(const QWidget& dialog, const markup::Tag&, bool) {
+    const bool listBox = checkedIn(dialog, "Opt_Auswahl");
+    QList<markup::ElementChange> changes{markup::ElementChange::setAttribute(
+        QStringLiteral("size"),
+        listBox ? listBoxSize(textIn(dialog, "TXT_Size")) : QStringLiteral("1"))};
+    if (!listBox)
         changes << markup::ElementChange::removeAttribute(QStringLiteral("multiple"));
     return changes;
 }
 
 constexpr ElementField fields[] = {
     {"TXT_Name", Shape::Text, "name", "", {}, true},
-    {.control = nullptr,
-     .shape = Shape::Composite,
-     .read = sizeOf,
-     .write = writeSize,
-     .compose = shownSize,
-     .distribute = showSize},
+    customField("Opt_Auswahl", listBoxOf, writeSize),
+    customField("TXT_Size", rowsOf, writeSize),
     {"Kontr_multiple", Shape::Flag, "multiple"},
     {"Kontr_disabled", Shape::Flag, "disabled"},
     {"Kontr_required", Shape::Flag, "required"},

@@ -4,7 +4,7 @@
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/raw_text.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -143,18 +143,6 @@ QString betweenLineBreaks(const QString& value) {
     return trimmed.isEmpty() ? crlf : crlf + trimmed + crlf;
 }
 
-// The control a row stands for: the dialog itself for a composite value.
-template <typename Widget> Widget* controlOf(Widget& dialog, const ElementField& field) {
-    if (field.shape == Shape::Composite)
-        return &dialog;
-    return dialog.template findChild<Widget*>(latin(field.control));
-}
-
-ShownValue shownIn(const QWidget& control, const ElementField& field) {
-    return field.shape == Shape::Composite ? field.compose(control)
-                                           : shownValueOf(&control, field.shape);
-}
-
 } // namespace
 
 QStringView FoundElement::source() const {
@@ -199,7 +187,7 @@ QString shownValueOf(const QWidget* control, Shape shape) {
         return box->text();
     if (const auto* box = qobject_cast<const QPlainTextEdit*>(control))
         return rawText(box);
-    if (const auto* box = qobject_cast<const QCheckBox*>(control))
+    if (const auto* box = qobject_cast<const QAbstractButton*>(control))
         return box->isChecked() ? QStringLiteral("1") : QString();
     if (const auto* combo = qobject_cast<const QComboBox*>(control))
         return shape == Shape::Choice ? QString::number(combo->currentIndex())
@@ -214,7 +202,7 @@ void showValue(QWidget* control, Shape shape, const ShownValue& value) {
         box->setText(value);
     else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
         showRawText(box, value);
-    else if (auto* box = qobject_cast<QCheckBox*>(control))
+    else if (auto* box = qobject_cast<QAbstractButton*>(control))
         box->setChecked(!value.isEmpty());
     else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         if (shape == Shape::Choice)
@@ -248,7 +236,6 @@ Prefill prefillOf(const ElementField& field, const FoundElement& found) {
     case Shape::Structure:
         return {QString(), false};
     case Shape::Custom:
-    case Shape::Composite:
         return {field.read(start)};
     }
     return {};
@@ -282,7 +269,6 @@ QList<ElementChange> changesFor(const ElementField& field, const ShownValue& val
     case Shape::Structure:
         return {};
     case Shape::Custom:
-    case Shape::Composite:
         return field.write(value, css);
     }
     return {};
@@ -290,19 +276,21 @@ QList<ElementChange> changesFor(const ElementField& field, const ShownValue& val
 
 QList<ShownValue> prefillDialog(QWidget& dialog, std::span<const ElementField> fields,
                                 const FoundElement& found) {
-    QList<ShownValue> shown;
+    QList<QWidget*> controls;
     for (const ElementField& field : fields) {
-        QWidget* control = controlOf(dialog, field);
+        auto* control = dialog.findChild<QWidget*>(latin(field.control));
         Q_ASSERT_X(control, "prefillDialog", field.control);
         const Prefill prefill = prefillOf(field, found);
-        if (field.shape == Shape::Composite)
-            field.distribute(dialog, prefill.value);
-        else
-            showValue(control, field.shape, prefill.value);
+        showValue(control, field.shape, prefill.value);
         if (!prefill.enabled)
             control->setEnabled(false);
-        shown << shownIn(*control, field);
+        controls << control;
     }
+    // Taken once all are shown: showing a row may change an earlier one (a checked option
+    // button unchecks its neighbours).
+    QList<ShownValue> shown;
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        shown << shownValueOf(controls[i], fields[i].shape);
     return shown;
 }
 
@@ -313,10 +301,10 @@ QList<ElementChange> changesAfter(const QWidget& dialog, std::span<const Element
     QList<decltype(ElementField::writeIn)> written;
     for (qsizetype i = 0; i < qsizetype(fields.size()); ++i) {
         const ElementField& field = fields[i];
-        const QWidget* control = controlOf(dialog, field);
+        const auto* control = dialog.findChild<const QWidget*>(latin(field.control));
         if (!control || !control->isEnabled())
             continue;
-        const ShownValue value = shownIn(*control, field);
+        const ShownValue value = shownValueOf(control, field.shape);
         if (value == shown[i])
             continue;
         if (!field.writeIn) {

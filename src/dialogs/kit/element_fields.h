@@ -23,8 +23,8 @@ struct ChoiceSpelling {
 };
 
 // A row's value as the control shows it: the text of a text box or a free-text combo
-// box, "1" or "" for a check box, the index of a drop-down list's entry or of a frame's
-// checked option button.
+// box, "1" or "" for a check box or an option button, the index of a drop-down list's entry or of a
+// frame's checked option button.
 using ShownValue = QString;
 
 struct ElementField {
@@ -39,10 +39,7 @@ struct ElementField {
         // The content on lines of its own between the tags, as a block wrap inserts it:
         // shown without the line break behind the start tag and before the end tag,
         // written trimmed of blanks between CR LF; disabled when it holds markup.
-        LinesContent,
-        // A value that several controls show together (compose and distribute below),
-        // read and written like Custom; `control` is unused.
-        Composite
+        LinesContent
     };
     const char* control;
     Shape shape;
@@ -60,9 +57,6 @@ struct ElementField {
     // write once.
     QList<markup::ElementChange> (*writeIn)(const QWidget& dialog, const markup::Tag& start,
                                             bool css) = nullptr;
-    // Composite: the value as the dialog's controls show it, and showing one on them.
-    ShownValue (*compose)(const QWidget& dialog) = nullptr;
-    void (*distribute)(QWidget& dialog, const ShownValue& value) = nullptr;
 };
 
 // The element being edited, in the window of the document that was read.
