@@ -3,8 +3,6 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/form_markup.h"
 
-class QLineEdit;
-
 // A push button as an input element.
 class Button1 : public TessilorDialog {
     Q_OBJECT
@@ -21,8 +19,4 @@ public:
     explicit Button1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Name;
-    QLineEdit* TXT_Value;
-    QLineEdit* TXT_OnClick;
 };

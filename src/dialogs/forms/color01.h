@@ -4,10 +4,6 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/form_markup.h"
 
-class QCheckBox;
-class QLineEdit;
-class QToolButton;
-
 // A colour input, optionally with a datalist; its button picks the value from the
 // colour palette.
 class Color01 : public TessilorDialog {
@@ -25,11 +21,4 @@ public:
     explicit Color01(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Name;
-    QLineEdit* TXT_Value;
-    QToolButton* Bef_waehlen_Color;
-    QCheckBox* Kontr_Kombi;
-    QLineEdit* TXT_List;
-    QCheckBox* Kontr_disabled;
 };

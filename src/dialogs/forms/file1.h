@@ -3,9 +3,6 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/form_markup.h"
 
-class QCheckBox;
-class QLineEdit;
-
 // A file upload input.
 class File1 : public TessilorDialog {
     Q_OBJECT
@@ -20,8 +17,4 @@ public:
     explicit File1(const Input& input = Input(), QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Name;
-    QCheckBox* Kontr_disabled;
-    QCheckBox* Kontr_required;
 };

@@ -3,8 +3,6 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/form_markup.h"
 
-class QLineEdit;
-
 // A hidden field with its value.
 class Hidden1 : public TessilorDialog {
     Q_OBJECT
@@ -22,7 +20,4 @@ public:
     explicit Hidden1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Name;
-    QLineEdit* TXT_Value;
 };

@@ -9,9 +9,6 @@
 #include <optional>
 
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 // An image button; browsing for its picture measures the picture too.
 class Submit1 : public TessilorDialog {
@@ -33,13 +30,6 @@ public:
 
     Result result() const;
 
-    QLineEdit* TXT_Dateiname;
-    QToolButton* Bef_Suchen;
-    QLineEdit* TXT_ALT;
-    QLineEdit* TXT_Rahmen;
-    QLineEdit* TXT_HSpace;
-    QLineEdit* TXT_VSpace;
-    QLineEdit* TXT_WIDTH;
-    QLineEdit* TXT_HEIGHT;
-    QGroupBox* Ausrichtung;
+private:
+    QGroupBox* alignment_;
 };

@@ -3,9 +3,6 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/form_markup.h"
 
-class QLineEdit;
-class QRadioButton;
-
 // A submit or reset button as an input element.
 class Submit_Reset : public TessilorDialog {
     Q_OBJECT
@@ -22,8 +19,4 @@ public:
     explicit Submit_Reset(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QRadioButton* Opt_Submit;
-    QRadioButton* Opt_Reset;
-    QLineEdit* TXT_Value;
 };

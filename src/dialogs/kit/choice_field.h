@@ -3,9 +3,6 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/form_markup.h"
 
-class QCheckBox;
-class QLineEdit;
-
 // A radio button or check box with its visible text: the form that `Auswahlfelder`
 // and `Kontrollfelder` share.
 class ChoiceField : public TessilorDialog {
@@ -22,13 +19,6 @@ public:
     using Result = ChoiceFields;
 
     Result result() const;
-
-    QLineEdit* TXT_Name;
-    QLineEdit* TXT_Value;
-    QLineEdit* TXT_Text;
-    QCheckBox* Kontr_checked;
-    QCheckBox* Kontr_disabled;
-    QCheckBox* Kontr_required;
 
 protected:
     struct Kind {
