@@ -69,6 +69,13 @@ void insertFrom(const CommandContext& c, const typename Dialog::Input& input, Bu
         applyInsertion(c.editor, build(*r));
 }
 
+// The entry of a dialog whose result the builder alone turns into markup.
+template <typename Dialog, typename Dialog::Input (*inputOf)(const CommandContext&),
+          Insertion (*build)(const typename Dialog::Result&)>
+void openWith(const CommandContext& c) {
+    insertFrom<Dialog>(c, inputOf(c), build);
+}
+
 void openForm(const CommandContext& c) {
     const QString selection = c.editor.selectedText();
     insertFrom<Form1>(c, {c.frame.isChecked(Switch::Men_UTF8)},
@@ -81,40 +88,8 @@ void openLabel(const CommandContext& c) {
                         [&](const Label01::Result& r) { return labelMarkup(r.forId, selection); });
 }
 
-void openText(const CommandContext& c) {
-    insertFrom<Textfeld>(c, selectionInput<Textfeld>(c), inputMarkup);
-}
-
 void openTextarea(const CommandContext& c) {
     insertFrom<Textarea>(c, selectionInput<Textarea>(c), textareaMarkup);
-}
-
-void openNumber(const CommandContext& c) {
-    insertFrom<Number1>(c, umlauteInput<Number1>(c), inputMarkup);
-}
-
-void openDateTime(const CommandContext& c) {
-    insertFrom<DateTime01>(c, {}, inputMarkup);
-}
-
-void openColor(const CommandContext& c) {
-    insertFrom<Color01>(c, colorInput(c), inputMarkup);
-}
-
-void openFile(const CommandContext& c) {
-    insertFrom<File1>(c, {}, inputMarkup);
-}
-
-void openHidden(const CommandContext& c) {
-    insertFrom<Hidden1>(c, selectionInput<Hidden1>(c), hiddenMarkup);
-}
-
-void openRadio(const CommandContext& c) {
-    insertFrom<Auswahlfelder>(c, selectionInput<Auswahlfelder>(c), choiceMarkup);
-}
-
-void openCheckbox(const CommandContext& c) {
-    insertFrom<Kontrollfelder>(c, selectionInput<Kontrollfelder>(c), choiceMarkup);
 }
 
 void openSelect(const CommandContext& c) {
@@ -132,18 +107,10 @@ void openOptGroup(const CommandContext& c) {
                           [&](const OptGroupFields& r) { return optGroupMarkup(r, selection); });
 }
 
-void openSubmitReset(const CommandContext& c) {
-    insertFrom<Submit_Reset>(c, umlauteInput<Submit_Reset>(c), submitResetMarkup);
-}
-
 void openImage(const CommandContext& c) {
     const bool css = c.frame.isChecked(Switch::Men_CSS);
     insertFrom<Submit1>(c, imageInput(c),
                         [css](const ImageButtonFields& r) { return imageButtonMarkup(r, css); });
-}
-
-void openButton(const CommandContext& c) {
-    insertFrom<Button1>(c, umlauteInput<Button1>(c), pushButtonMarkup);
 }
 
 void openButtonElement(const CommandContext& c) {
@@ -153,21 +120,21 @@ void openButtonElement(const CommandContext& c) {
 constexpr DialogCommand dialogs[] = {
     {"Men_Form", openForm},
     {"Men_Label", openLabel},
-    {"Men_Text", openText},
+    {"Men_Text", openWith<Textfeld, selectionInput<Textfeld>, inputMarkup>},
     {"Men_Textarea", openTextarea},
-    {"Men_Number", openNumber},
-    {"MEN_DateTime", openDateTime},
-    {"Men_Color", openColor},
-    {"Men_File", openFile},
-    {"Men_Hidden", openHidden},
-    {"Men_Radio", openRadio},
-    {"Men_Checkbox", openCheckbox},
+    {"Men_Number", openWith<Number1, umlauteInput<Number1>, inputMarkup>},
+    {"MEN_DateTime", openWith<DateTime01, noInput<DateTime01>, inputMarkup>},
+    {"Men_Color", openWith<Color01, colorInput, inputMarkup>},
+    {"Men_File", openWith<File1, noInput<File1>, inputMarkup>},
+    {"Men_Hidden", openWith<Hidden1, selectionInput<Hidden1>, hiddenMarkup>},
+    {"Men_Radio", openWith<Auswahlfelder, selectionInput<Auswahlfelder>, choiceMarkup>},
+    {"Men_Checkbox", openWith<Kontrollfelder, selectionInput<Kontrollfelder>, choiceMarkup>},
     {"Men_Select", openSelect},
     {"Men_Option", openOption},
     {"Men_OptGroup", openOptGroup},
-    {"Men_Submit_Reset", openSubmitReset},
+    {"Men_Submit_Reset", openWith<Submit_Reset, umlauteInput<Submit_Reset>, submitResetMarkup>},
     {"Men_Image", openImage},
-    {"Men_Button", openButton},
+    {"Men_Button", openWith<Button1, umlauteInput<Button1>, pushButtonMarkup>},
     {"Men_Button_neu", openButtonElement},
 };
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 Button1::Button1(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Button1"), QStringLiteral("BUTTON"), parent) {
+    : ProtocolDialog(QStringLiteral("Button1"), QStringLiteral("BUTTON"), parent) {
     QVBoxLayout* column = formColumn(this);
     auto* grid = new QGridLayout;
     addFieldRows(grid,

@@ -10,7 +10,7 @@ class DateTime01 : public InputDialog {
     Q_OBJECT
 
 public:
-    struct Input {};
+    using Input = NoInput;
 
     explicit DateTime01(const Input& input = Input(), QWidget* parent = nullptr);
 

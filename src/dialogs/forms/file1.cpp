@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 File1::File1(const Input&, QWidget* parent)
-    : TessilorDialog(QStringLiteral("File1"), QStringLiteral("FILE"), parent) {
+    : ProtocolDialog(QStringLiteral("File1"), QStringLiteral("FILE"), parent) {
     QLineEdit* name = nameField(this);
     QVBoxLayout* column = formColumn(this);
     auto* grid = new QGridLayout;

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 Hidden1::Hidden1(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Hidden1"), QStringLiteral("HIDDEN"), parent) {
+    : ProtocolDialog(QStringLiteral("Hidden1"), QStringLiteral("HIDDEN"), parent) {
     QLineEdit* name = nameField(this);
     QLineEdit* value = entityField(this, QStringLiteral("TXT_Value"), input.umlaute);
     value->setText(input.selection);

@@ -7,9 +7,7 @@ class Number1 : public InputDialog {
     Q_OBJECT
 
 public:
-    struct Input {
-        bool umlaute = false;
-    };
+    using Input = UmlauteInput;
 
     explicit Number1(const Input& input, QWidget* parent = nullptr);
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 Submit_Reset::Submit_Reset(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Submit_Reset"), QStringLiteral("SUBMIT / RESET"), parent) {
+    : ProtocolDialog(QStringLiteral("Submit_Reset"), QStringLiteral("SUBMIT / RESET"), parent) {
     QRadioButton* submit = optionButton(this, QStringLiteral("Opt_Submit"),
                                         QStringLiteral("SUBMIT-Button ( Formular abschicken ) "));
     QRadioButton* reset = optionButton(this, QStringLiteral("Opt_Reset"),

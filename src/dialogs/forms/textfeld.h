@@ -9,10 +9,7 @@ class Textfeld : public InputDialog {
     Q_OBJECT
 
 public:
-    struct Input {
-        QString selection; // the value to start with
-        bool umlaute = false;
-    };
+    using Input = SelectionInput; // the selection as the value to start with
 
     explicit Textfeld(const Input& input, QWidget* parent = nullptr);
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 ChoiceField::ChoiceField(const Kind& kind, const Input& input, QWidget* parent)
-    : TessilorDialog(QString::fromLatin1(kind.name), QString::fromLatin1(kind.caption), parent),
+    : ProtocolDialog(QString::fromLatin1(kind.name), QString::fromLatin1(kind.caption), parent),
       type_(QString::fromLatin1(kind.type)) {
     QLineEdit* name = nameField(this);
     QLineEdit* value = entityField(this, QStringLiteral("TXT_Value"), input.umlaute);
