@@ -25,6 +25,9 @@
 #include "platform/host.h"
 #include "platform/picture_size.h"
 
+#include <algorithm>
+#include <array>
+
 // The menu "Formular": each entry opens its dialog and inserts what it builds.
 
 namespace {
@@ -256,49 +259,47 @@ constexpr ElementField readonlyRow{"Kontr_readonly", Shape::Flag, "readonly"};
 constexpr ElementField disabledRow{"Kontr_disabled", Shape::Flag, "disabled"};
 constexpr ElementField requiredRow{"Kontr_required", Shape::Flag, "required"};
 
-constexpr ElementField textFields[] = {
-    {"Kombi_Type", Shape::Custom, "", "", {}, false, textTypeOf, writeTextType},
+// The rows after the value fields of a text, number or date input.
+constexpr std::array<ElementField, 5> inputTail{datalistRow, listRow, readonlyRow, disabledRow,
+                                                requiredRow};
+
+template <std::size_t N>
+constexpr std::array<ElementField, N + inputTail.size()>
+withInputTail(const std::array<ElementField, N>& head) {
+    std::array<ElementField, N + inputTail.size()> rows{};
+    std::copy(head.begin(), head.end(), rows.begin());
+    std::copy(inputTail.begin(), inputTail.end(), rows.begin() + N);
+    return rows;
+}
+
+constexpr auto textFields = withInputTail(std::array<ElementField, 7>{
+    ElementField{"Kombi_Type", Shape::Custom, "", "", {}, false, textTypeOf, writeTextType},
     nameRow,
     valueRow,
     placeholderRow,
     {"TXT_Size", Shape::Text, "size"},
     {"TXT_Maxlength", Shape::Text, "maxlength"},
     {"TXT_Minlength", Shape::Text, "minlength"},
-    datalistRow,
-    listRow,
-    readonlyRow,
-    disabledRow,
-    requiredRow,
-};
+});
 
-constexpr ElementField numberFields[] = {
-    {"Opt_Range", Shape::Custom, "", "", {}, false, rangeOf, writeRange},
+constexpr auto numberFields = withInputTail(std::array<ElementField, 7>{
+    ElementField{"Opt_Range", Shape::Custom, "", "", {}, false, rangeOf, writeRange},
     nameRow,
     valueRow,
     placeholderRow,
     minRow,
     maxRow,
     stepRow,
-    datalistRow,
-    listRow,
-    readonlyRow,
-    disabledRow,
-    requiredRow,
-};
+});
 
-constexpr ElementField dateFields[] = {
-    {"Kombi_Type", Shape::Choice, "type", "", dateTypes},
+constexpr auto dateFields = withInputTail(std::array<ElementField, 6>{
+    ElementField{"Kombi_Type", Shape::Choice, "type", "", dateTypes},
     nameRow,
     valueRow,
     minRow,
     maxRow,
     stepRow,
-    datalistRow,
-    listRow,
-    readonlyRow,
-    disabledRow,
-    requiredRow,
-};
+});
 
 constexpr ElementField colorFields[] = {nameRow, valueRow, datalistRow, listRow, disabledRow};
 

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 Color01::Color01(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Color01"), QStringLiteral("COLOR"), parent) {
+    : ProtocolDialog(QStringLiteral("Color01"), QStringLiteral("COLOR"), parent) {
     QLineEdit* name = nameField(this);
     QLineEdit* value = lineEdit(this, QStringLiteral("TXT_Value"));
     QToolButton* palette =

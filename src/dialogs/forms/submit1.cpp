@@ -29,7 +29,7 @@ QLineEdit* digits(QWidget* parent, const char* name) {
 } // namespace
 
 Submit1::Submit1(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Submit1"), QStringLiteral("IMAGE"), parent) {
+    : ProtocolDialog(QStringLiteral("Submit1"), QStringLiteral("IMAGE"), parent) {
     QLineEdit* path = lineEdit(this, QStringLiteral("TXT_Dateiname"));
     QToolButton* browse =
         browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"));

@@ -11,10 +11,13 @@
 
 namespace {
 
-constexpr struct {
+// An attribute of InputFields and the control it is read from.
+template <typename Value> struct Row {
     const char* control;
-    QString InputFields::*attribute;
-} textRows[] = {
+    Value InputFields::*attribute;
+};
+
+constexpr Row<QString> textRows[] = {
     {"TXT_Name", &InputFields::name},
     {"TXT_Value", &InputFields::value},
     {"TXT_Size", &InputFields::size},
@@ -26,10 +29,7 @@ constexpr struct {
     {"TXT_Placeholder", &InputFields::placeholder},
 };
 
-constexpr struct {
-    const char* control;
-    bool InputFields::*attribute;
-} flagRows[] = {
+constexpr Row<bool> flagRows[] = {
     {"Kontr_readonly", &InputFields::readonly},
     {"Kontr_disabled", &InputFields::disabled},
     {"Kontr_required", &InputFields::required},
