@@ -172,11 +172,8 @@ QList<ElementChange> removeAttributes(std::initializer_list<const char*> names) 
     return changes;
 }
 
-// The text field's type list shows the type by its name; a password has no datalist.
-ShownValue textTypeOf(const markup::Tag& start) {
-    return typeOf(start);
-}
-
+// The text field's type list shows the type by its name (typeOf); a password has no
+// datalist.
 QList<ElementChange> writeTextType(const ShownValue& type, bool) {
     const QString lower = type.toLower();
     QList<ElementChange> changes{ElementChange::setAttribute(QStringLiteral("type"), lower)};
@@ -273,7 +270,7 @@ withInputTail(const std::array<ElementField, N>& head) {
 }
 
 constexpr auto textFields = withInputTail(std::array<ElementField, 7>{
-    ElementField{"Kombi_Type", Shape::Custom, "", "", {}, false, textTypeOf, writeTextType},
+    ElementField{"Kombi_Type", Shape::Custom, "", "", {}, false, typeOf, writeTextType},
     nameRow,
     valueRow,
     placeholderRow,
