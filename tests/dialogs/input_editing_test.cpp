@@ -84,6 +84,12 @@ TEST_F(InputEditingTest, EachInputTypeOpensItsDialogPrefilledAndWritesOnlyWhatCh
          [](QDialog& d) { setText(d, "TXT_Value", u8("Sag \"Hallo\"")); },
          "<p><INPUT Type=TEXT name='vorname'\r\n  value=\"Sag &quot;Hallo&quot;\" SIZE=20 "
          "class=x></p>"},
+        {"<input type=\"text\" name=\"a\" /|>",
+         false,
+         "Textfeld",
+         {{"TXT_Name", "a"}, {"TXT_Value", ""}},
+         [](QDialog& d) { setText(d, "TXT_Value", u8("x")); },
+         "<input type=\"text\" name=\"a\" value=\"x\" />"},
         // No type is a text field; a value is added behind the last attribute.
         {"<input name=q|>",
          true,
