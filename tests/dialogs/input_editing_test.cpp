@@ -88,7 +88,7 @@ TEST_F(InputEditingTest, EachInputTypeOpensItsDialogPrefilledAndWritesOnlyWhatCh
          false,
          "Textfeld",
          {{"TXT_Name", "a"}, {"TXT_Value", ""}},
-         [](QDialog& d) { setText(d, "TXT_Value", u8("x")); },
+         [](QDialog& d) { setText(d, "TXT_Value", u8("  x ")); },
          "<input type=\"text\" name=\"a\" value=\"x\" />"},
         // No type is a text field; a value is added behind the last attribute.
         {"<input name=q|>",
