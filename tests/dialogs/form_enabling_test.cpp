@@ -85,6 +85,13 @@ TEST(FormEnabling, DatalistNameFollowsItsBoxAndPasswordsHaveNone) {
     EXPECT_EQ(form.result().type, u8("email"));
 }
 
+TEST(FormEnabling, CheckingTheDatalistBoxInTheShownDialogFocusesTheListName) {
+    Number1 form({});
+    form.show();
+    control<QCheckBox>(form, "Kontr_Kombi")->setChecked(true);
+    EXPECT_EQ(form.focusWidget(), control<QWidget>(form, "TXT_List"));
+}
+
 TEST(FormEnabling, RangeHasNoPlaceholderReadOnlyOrRequired) {
     Number1 form({});
     auto* placeholder = control<QLineEdit>(form, "TXT_Placeholder");

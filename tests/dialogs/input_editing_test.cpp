@@ -106,7 +106,10 @@ TEST_F(InputEditingTest, EachInputTypeOpensItsDialogPrefilledAndWritesOnlyWhatCh
           {"TXT_List", "l"},
           {"Kontr_required", "1"},
           {"Kontr_readonly", ""}},
-         [](QDialog& d) { control<QComboBox>(d, "Kombi_Type")->setCurrentText(u8("Password")); },
+         [](QDialog& d) {
+             EXPECT_NE(d.focusWidget(), control<QWidget>(d, "TXT_List")) << "filled, not typed";
+             control<QComboBox>(d, "Kombi_Type")->setCurrentText(u8("Password"));
+         },
          "<input type=\"password\" name=\"m\" required>"},
         // The name is always written: emptied, it stays empty; the placeholder goes.
         {"<input type=\"search\" name=\"s\" placeholder=\"Suche\"|>",
