@@ -69,14 +69,14 @@ Submit1::Submit1(const Input& input, QWidget* parent)
 }
 
 Submit1::Result Submit1::result() const {
+    static constexpr TextMember<Result> texts[] = {
+        {"TXT_Dateiname", &Result::src}, {"TXT_ALT", &Result::alt},
+        {"TXT_Rahmen", &Result::border}, {"TXT_HSpace", &Result::hspace},
+        {"TXT_VSpace", &Result::vspace}, {"TXT_WIDTH", &Result::width},
+        {"TXT_HEIGHT", &Result::height},
+    };
     Result r;
-    r.src = textIn(*this, "TXT_Dateiname");
-    r.alt = textIn(*this, "TXT_ALT");
-    r.border = textIn(*this, "TXT_Rahmen");
-    r.hspace = textIn(*this, "TXT_HSpace");
-    r.vspace = textIn(*this, "TXT_VSpace");
-    r.width = textIn(*this, "TXT_WIDTH");
-    r.height = textIn(*this, "TXT_HEIGHT");
+    readTexts<Result>(*this, texts, r);
     r.align = static_cast<ImageAlign>(checkedIndex(alignment_));
     return r;
 }

@@ -11,13 +11,7 @@
 
 namespace {
 
-// An attribute of InputFields and the control it is read from.
-template <typename Value> struct Row {
-    const char* control;
-    Value InputFields::*attribute;
-};
-
-constexpr Row<QString> textRows[] = {
+constexpr TextMember<InputFields> textRows[] = {
     {"TXT_Name", &InputFields::name},
     {"TXT_Value", &InputFields::value},
     {"TXT_Size", &InputFields::size},
@@ -29,32 +23,37 @@ constexpr Row<QString> textRows[] = {
     {"TXT_Placeholder", &InputFields::placeholder},
 };
 
-constexpr Row<bool> flagRows[] = {
+constexpr struct {
+    const char* name;
+    bool InputFields::*member;
+} flagRows[] = {
     {"Kontr_readonly", &InputFields::readonly},
     {"Kontr_disabled", &InputFields::disabled},
     {"Kontr_required", &InputFields::required},
 };
 
-} // namespace
-
-QString textIn(const QWidget& dialog, const char* name) {
+// The text of the dialog's text box of that name; empty when it has none.
+QString textIfAny(const QWidget& dialog, const char* name) {
     const auto* box = dialog.findChild<const QLineEdit*>(QLatin1String(name));
     return box ? box->text() : QString();
 }
 
-bool checkedIn(const QWidget& dialog, const char* name) {
+// Whether the dialog has a check box of that name, checked.
+bool checkedIfAny(const QWidget& dialog, const char* name) {
     const auto* button = dialog.findChild<const QAbstractButton*>(QLatin1String(name));
     return button && button->isChecked();
 }
+
+} // namespace
 
 InputFields inputFieldsOf(const QWidget& dialog, const QString& type) {
     InputFields fields;
     fields.type = type;
     for (const auto& row : textRows)
-        fields.*row.attribute = textIn(dialog, row.control);
+        fields.*row.member = textIfAny(dialog, row.name);
     for (const auto& row : flagRows)
-        fields.*row.attribute = checkedIn(dialog, row.control);
-    fields.list = {checkedIn(dialog, "Kontr_Kombi"), textIn(dialog, "TXT_List")};
+        fields.*row.member = checkedIfAny(dialog, row.name);
+    fields.list = {checkedIfAny(dialog, "Kontr_Kombi"), textIfAny(dialog, "TXT_List")};
     return fields;
 }
 

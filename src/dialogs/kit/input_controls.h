@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_shape.h"
 #include "insert/form_markup.h"
 
@@ -9,11 +10,6 @@ class QCheckBox;
 class QVBoxLayout;
 
 // What the dialogs of input elements share. Their controls are found by object name.
-
-// The text of the dialog's text box of that name; empty when it has none.
-QString textIn(const QWidget& dialog, const char* name);
-// Whether the dialog's check box or option button of that name is checked.
-bool checkedIn(const QWidget& dialog, const char* name);
 
 // The input's attributes from the controls the dialog has of these names: TXT_Name,
 // TXT_Value, TXT_Size, TXT_Minlength, TXT_Maxlength, TXT_Min, TXT_Max, TXT_Step,
