@@ -4,7 +4,7 @@
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/raw_text.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -166,7 +166,7 @@ QString shownValueOf(const QWidget* control, Shape shape) {
         return box->text();
     if (const auto* box = qobject_cast<const QPlainTextEdit*>(control))
         return rawText(box);
-    if (const auto* box = qobject_cast<const QCheckBox*>(control))
+    if (const auto* box = qobject_cast<const QAbstractButton*>(control))
         return box->isChecked() ? QStringLiteral("1") : QString();
     if (const auto* combo = qobject_cast<const QComboBox*>(control))
         return shape == Shape::Choice ? QString::number(combo->currentIndex())
@@ -181,7 +181,7 @@ void showValue(QWidget* control, Shape shape, const ShownValue& value) {
         box->setText(value);
     else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
         showRawText(box, value);
-    else if (auto* box = qobject_cast<QCheckBox*>(control))
+    else if (auto* box = qobject_cast<QAbstractButton*>(control))
         box->setChecked(!value.isEmpty());
     else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         if (shape == Shape::Choice)
@@ -225,7 +225,7 @@ QList<ElementChange> changesFor(const ElementField& field, const ShownValue& val
         const bool asCss = !spelling.property.isEmpty() && (css || spelling.attribute.isEmpty());
         if (empty && field.keepEmpty && !asCss)
             return {ElementChange::setAttribute(spelling.attribute, QString())};
-        const QString written = field.shape == Shape::Length ? trimBlanks(value) : value;
+        const QString written = trimBlanks(value);
         return markup::writeField(
             spelling,
             empty ? QString()

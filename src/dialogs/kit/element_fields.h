@@ -23,13 +23,14 @@ struct ChoiceSpelling {
 };
 
 // A row's value as the control shows it: the text of a text box or a free-text combo
-// box, "1" or "" for a check box, the index of a drop-down list's entry or of a frame's
-// checked option button.
+// box, "1" or "" for a check box or an option button, the index of a drop-down list's entry or of a
+// frame's checked option button.
 using ShownValue = QString;
 
 struct ElementField {
     enum class Shape {
-        Text,      // the attribute's value, or the property's value in the CSS form
+        Text,      // the attribute's value, or the property's value in the CSS form; written
+                   // trimmed of blanks, as the builders write it
         Length,    // Text, with "px" behind digits in the CSS form and taken off in reading
         Flag,      // a check box: choices[0] spells the checked state ("" a bare attribute)
         Choice,    // a drop-down list or an option frame: choices by index
