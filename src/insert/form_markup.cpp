@@ -14,8 +14,7 @@ public:
 
     // Written even when the value is empty.
     StartTag& always(QLatin1StringView name, const QString& value) {
-        text_ +=
-            QLatin1Char(' ') + name + QStringLiteral("=\"") + trimBlanks(value) + QLatin1Char('"');
+        text_ += QLatin1Char(' ') + name + QLatin1Char('=') + quotedValue(trimBlanks(value));
         return *this;
     }
     // Left out when the value is empty.
@@ -40,8 +39,8 @@ private:
 
 QString datalist(const QString& name) {
     const QString option = QStringLiteral(" <option value=\"\">") + crlf;
-    return crlf + QStringLiteral("<datalist id=\"") + trimBlanks(name) + QStringLiteral("\">") +
-           crlf + option + option + option + QStringLiteral("</datalist>");
+    return crlf + QStringLiteral("<datalist id=") + quotedValue(trimBlanks(name)) +
+           QLatin1Char('>') + crlf + option + option + option + QStringLiteral("</datalist>");
 }
 
 Insertion wrapped(const StartTag& tag, QLatin1StringView element, InsertionForm form,

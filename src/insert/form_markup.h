@@ -5,8 +5,8 @@
 #include <QString>
 
 // Markup of the form dialogs: the form element, its input fields, choice fields and
-// buttons. Field texts are taken as typed and trimmed of blanks; none of these
-// builders escapes a value.
+// buttons. Field texts are taken as typed and trimmed of blanks; a '"' in an
+// attribute value is written as "&quot;", nothing else is escaped.
 
 // The datalist behind an input field: written while the box is checked, even
 // without a name.

@@ -86,13 +86,13 @@ TEST_F(FormDialogsTest, EachEntryInsertsWhatItsDialogBuilds) {
         const char* text;
     } cases[] = {
         {"Men_Text", "Max", fill<Textfeld>([](Textfeld& d) {
-             EXPECT_EQ(d.TXT_Value->text(), u8("Max"));
-             d.TXT_Name->setText(u8("vorname"));
-             d.TXT_Size->setText(u8("20"));
-             d.TXT_Maxlength->setText(u8("30"));
-             d.Kontr_required->setChecked(true);
-             d.Kontr_Kombi->setChecked(true);
-             d.TXT_List->setText(u8("namen"));
+             EXPECT_EQ(control<QLineEdit>(d, "TXT_Value")->text(), u8("Max"));
+             setText(d, "TXT_Name", u8("vorname"));
+             setText(d, "TXT_Size", u8("20"));
+             setText(d, "TXT_Maxlength", u8("30"));
+             control<QCheckBox>(d, "Kontr_required")->setChecked(true);
+             control<QCheckBox>(d, "Kontr_Kombi")->setChecked(true);
+             setText(d, "TXT_List", u8("namen"));
          }),
          "<input type=\"text\" name=\"vorname\" value=\"Max\" size=\"20\" maxlength=\"30\" "
          "list=\"namen\" required>\r\n<datalist id=\"namen\">\r\n <option value=\"\">\r\n"
@@ -106,40 +106,41 @@ TEST_F(FormDialogsTest, EachEntryInsertsWhatItsDialogBuilds) {
          }),
          "<textarea name=\"t\" wrap=\"hard\">\r\nZeile 1\r\nZeile 2\r\n</textarea>"},
         {"Men_Number", "", fill<Number1>([](Number1& d) {
-             d.Opt_Range->setChecked(true);
-             d.TXT_Name->setText(u8("r"));
-             d.TXT_Min->setText(u8("0"));
-             d.TXT_Max->setText(u8("10"));
+             control<QRadioButton>(d, "Opt_Range")->setChecked(true);
+             setText(d, "TXT_Name", u8("r"));
+             setText(d, "TXT_Min", u8("0"));
+             setText(d, "TXT_Max", u8("10"));
          }),
          "<input type=\"range\" name=\"r\" min=\"0\" max=\"10\">"},
         {"MEN_DateTime", "", fill<DateTime01>([](DateTime01& d) {
-             d.Kombi_Type->setCurrentIndex(3);
+             control<QComboBox>(d, "Kombi_Type")->setCurrentIndex(3);
              d.show();
-             typeText(d.TXT_Value, u8("2024w05x"));
-             d.Kontr_readonly->setChecked(true);
+             typeText(control<QLineEdit>(d, "TXT_Value"), u8("2024w05x"));
+             control<QCheckBox>(d, "Kontr_readonly")->setChecked(true);
          }),
          "<input type=\"week\" name=\"\" value=\"2024W05\" readonly>"},
         {"Men_File", "", fill<File1>([](File1& d) {
-             d.TXT_Name->setText(u8("datei"));
-             d.Kontr_disabled->setChecked(true);
-             d.Kontr_required->setChecked(true);
+             setText(d, "TXT_Name", u8("datei"));
+             control<QCheckBox>(d, "Kontr_disabled")->setChecked(true);
+             control<QCheckBox>(d, "Kontr_required")->setChecked(true);
          }),
          "<input type=\"file\" name=\"datei\" disabled required>"},
-        {"Men_Hidden", "", fill<Hidden1>([](Hidden1& d) { d.TXT_Name->setText(u8("id")); }),
+        {"Men_Hidden", "", fill<Hidden1>([](Hidden1& d) { setText(d, "TXT_Name", u8("id")); }),
          "<input type=\"hidden\" name=\"id\" value=\"\">"},
-        {"Men_Hidden", "42",
-         fill<Hidden1>([](Hidden1& d) { EXPECT_EQ(d.TXT_Value->text(), u8("42")); }),
+        {"Men_Hidden", "42", fill<Hidden1>([](Hidden1& d) {
+             EXPECT_EQ(control<QLineEdit>(d, "TXT_Value")->text(), u8("42"));
+         }),
          "<input type=\"hidden\" name=\"\" value=\"42\">"},
         {"Men_Radio", "Barzahlung", fill<Auswahlfelder>([](Auswahlfelder& d) {
              EXPECT_EQ(d.windowTitle(), u8("RADIO"));
-             d.TXT_Name->setText(u8("zahlung"));
-             d.TXT_Value->setText(u8("bar"));
-             d.Kontr_checked->setChecked(true);
+             setText(d, "TXT_Name", u8("zahlung"));
+             setText(d, "TXT_Value", u8("bar"));
+             control<QCheckBox>(d, "Kontr_checked")->setChecked(true);
          }),
          "<input type=\"radio\" name=\"zahlung\" value=\"bar\" checked> Barzahlung"},
         {"Men_Checkbox", "Newsletter", fill<Kontrollfelder>([](Kontrollfelder& d) {
              EXPECT_EQ(d.windowTitle(), u8("CHECKBOX"));
-             EXPECT_EQ(d.TXT_Text->text(), u8("Newsletter"));
+             EXPECT_EQ(control<QLineEdit>(d, "TXT_Text")->text(), u8("Newsletter"));
          }),
          "<input type=\"checkbox\" name=\"\" value=\"\"> Newsletter"},
         {"Men_Select", "<option>a</option>", fill<Select1>([](Select1& d) {
@@ -158,8 +159,9 @@ TEST_F(FormDialogsTest, EachEntryInsertsWhatItsDialogBuilds) {
          "Vorname:", fill<Label01>([](Label01& d) { setText(d, "TXT_For", u8("vn")); }),
          "<label for=\"vn\">Vorname:</label>"},
         {"Men_Label", "", fill<Label01>([](Label01&) {}), "<label></label>"},
-        {"Men_Submit_Reset", "weg",
-         fill<Submit_Reset>([](Submit_Reset& d) { d.Opt_Reset->setChecked(true); }),
+        {"Men_Submit_Reset", "weg", fill<Submit_Reset>([](Submit_Reset& d) {
+             control<QRadioButton>(d, "Opt_Reset")->setChecked(true);
+         }),
          "<input type=\"reset\">"},
         {"Men_Image", "", fill<Submit1>([](Submit1&) {}),
          "<input type=\"image\" src=\"\" alt=\"\" border=\"0\">"},
@@ -243,8 +245,8 @@ TEST_F(FormDialogsTest, ColourComesFromThePaletteAsAHexValue) {
                              palette.findChild<QPushButton*>(QStringLiteral("Bef_red"))->click();
                              return palette.result() == QDialog::Accepted;
                          });
-                         d.TXT_Name->setText(u8("farbe"));
-                         d.Bef_waehlen_Color->click();
+                         setText(d, "TXT_Name", u8("farbe"));
+                         control<QToolButton>(d, "Bef_waehlen_Color")->click();
                      }));
     EXPECT_FALSE(namesBoxEnabled);
     expectInserted(u8("<input type=\"color\" name=\"farbe\" value=\"#FF0000\">"));
@@ -279,10 +281,10 @@ TEST_F(FormDialogsTest, ImageButtonMeasuresTheChosenPicture) {
         window->setChecked(Switch::Men_CSS, c.css);
         host.fileAnswers.push_back(FileDialogResult{workPath(u8(c.file)), u8(c.file), 1});
         runWithSelection("Men_Image", QString(), fill<Submit1>([](Submit1& d) {
-                             d.TXT_WIDTH->setText(u8("1"));
-                             d.TXT_HEIGHT->setText(u8("1"));
+                             setText(d, "TXT_WIDTH", u8("1"));
+                             setText(d, "TXT_HEIGHT", u8("1"));
                              d.findChild<QRadioButton*>(u8("Opt_middle"))->setChecked(true);
-                             d.Bef_Suchen->click();
+                             control<QToolButton>(d, "Bef_Suchen")->click();
                          }));
         expectInserted(u8(c.text));
     }

@@ -68,53 +68,66 @@ TEST(FormEnabling, FormShowsTheCaretBehindTheMailPrefix) {
 
 TEST(FormEnabling, DatalistNameFollowsItsBoxAndPasswordsHaveNone) {
     Textfeld form({});
-    EXPECT_FALSE(form.TXT_List->isEnabled());
-    form.Kontr_Kombi->setChecked(true);
-    EXPECT_TRUE(form.TXT_List->isEnabled());
-    form.TXT_List->setText(u8("namen"));
+    auto* datalist = control<QCheckBox>(form, "Kontr_Kombi");
+    auto* list = control<QLineEdit>(form, "TXT_List");
+    auto* type = control<QComboBox>(form, "Kombi_Type");
+    EXPECT_FALSE(list->isEnabled());
+    datalist->setChecked(true);
+    EXPECT_TRUE(list->isEnabled());
+    list->setText(u8("namen"));
 
-    form.Kombi_Type->setCurrentText(u8("Password"));
-    EXPECT_FALSE(form.Kontr_Kombi->isChecked());
-    EXPECT_FALSE(form.Kontr_Kombi->isEnabled());
-    EXPECT_FALSE(form.TXT_List->isEnabled());
-    EXPECT_TRUE(form.TXT_List->text().isEmpty());
+    type->setCurrentText(u8("Password"));
+    EXPECT_FALSE(datalist->isChecked());
+    EXPECT_FALSE(datalist->isEnabled());
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_TRUE(list->text().isEmpty());
     EXPECT_FALSE(form.result().list.on);
 
-    form.Kombi_Type->setCurrentText(u8("Email"));
-    EXPECT_TRUE(form.Kontr_Kombi->isEnabled());
-    EXPECT_FALSE(form.TXT_List->isEnabled());
+    type->setCurrentText(u8("Email"));
+    EXPECT_TRUE(datalist->isEnabled());
+    EXPECT_FALSE(list->isEnabled());
     EXPECT_EQ(form.result().type, u8("email"));
+}
+
+TEST(FormEnabling, CheckingTheDatalistBoxInTheShownDialogFocusesTheListName) {
+    Number1 form({});
+    form.show();
+    control<QCheckBox>(form, "Kontr_Kombi")->setChecked(true);
+    EXPECT_EQ(form.focusWidget(), control<QWidget>(form, "TXT_List"));
 }
 
 TEST(FormEnabling, RangeHasNoPlaceholderReadOnlyOrRequired) {
     Number1 form({});
-    form.TXT_Placeholder->setText(u8("Zahl"));
-    form.Kontr_readonly->setChecked(true);
-    form.Kontr_required->setChecked(true);
+    auto* placeholder = control<QLineEdit>(form, "TXT_Placeholder");
+    auto* readonly = control<QCheckBox>(form, "Kontr_readonly");
+    auto* required = control<QCheckBox>(form, "Kontr_required");
+    placeholder->setText(u8("Zahl"));
+    readonly->setChecked(true);
+    required->setChecked(true);
 
-    form.Opt_Range->setChecked(true);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             form.TXT_Placeholder, form.Kontr_readonly, form.Kontr_required})
-        EXPECT_FALSE(control->isEnabled()) << qPrintable(control->objectName());
+    control<QRadioButton>(form, "Opt_Range")->setChecked(true);
+    for (QWidget* field : std::initializer_list<QWidget*>{placeholder, readonly, required})
+        EXPECT_FALSE(field->isEnabled()) << qPrintable(field->objectName());
     const InputFields range = form.result();
     EXPECT_EQ(range.type, u8("range"));
     EXPECT_TRUE(range.placeholder.isEmpty());
     EXPECT_FALSE(range.readonly || range.required);
 
-    form.Opt_Number->setChecked(true);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             form.TXT_Placeholder, form.Kontr_readonly, form.Kontr_required})
-        EXPECT_TRUE(control->isEnabled()) << qPrintable(control->objectName());
+    control<QRadioButton>(form, "Opt_Number")->setChecked(true);
+    for (QWidget* field : std::initializer_list<QWidget*>{placeholder, readonly, required})
+        EXPECT_TRUE(field->isEnabled()) << qPrintable(field->objectName());
 }
 
 TEST(FormEnabling, DateTimeExampleFollowsTheType) {
     DateTime01 form;
+    auto* format = control<QLabel>(form, "Bezeichnung_Format");
+    auto* type = control<QComboBox>(form, "Kombi_Type");
     const char* examples[] = {"2024-01-15", "16:05", "2024-01-15T16:05", "2024-W05", "2024-01"};
-    EXPECT_EQ(form.Bezeichnung_Format->text(), u8(examples[0]));
+    EXPECT_EQ(format->text(), u8(examples[0]));
     for (int i = 4; i >= 0; --i) {
-        form.Kombi_Type->setCurrentIndex(i);
-        EXPECT_EQ(form.Bezeichnung_Format->text(), u8(examples[i]));
-        EXPECT_EQ(form.result().type, form.Kombi_Type->currentText().toLower());
+        type->setCurrentIndex(i);
+        EXPECT_EQ(format->text(), u8(examples[i]));
+        EXPECT_EQ(form.result().type, type->currentText().toLower());
     }
 }
 
@@ -122,7 +135,9 @@ TEST(FormEnabling, DateTimeFieldsTakeTheClipboardKeysThemselves) {
     DateTime01 form;
     form.show();
     QClipboard* clipboard = QApplication::clipboard();
-    for (QLineEdit* field : {form.TXT_Value, form.TXT_Min, form.TXT_Max}) {
+    for (QLineEdit* field :
+         {control<QLineEdit>(form, "TXT_Value"), control<QLineEdit>(form, "TXT_Min"),
+          control<QLineEdit>(form, "TXT_Max")}) {
         SCOPED_TRACE(qPrintable(field->objectName()));
         field->setText(u8("2024-01-15"));
         field->setSelection(0, 4);
@@ -151,9 +166,10 @@ TEST(FormEnabling, DateTimeFieldsTakeTheClipboardKeysThemselves) {
         EXPECT_EQ(field->text(), u8("abc-15"));
     }
     // The step field has the plain digit filter: Ctrl+V does nothing there.
-    form.TXT_Step->clear();
-    QTest::keyClick(form.TXT_Step, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_TRUE(form.TXT_Step->text().isEmpty());
+    auto* step = control<QLineEdit>(form, "TXT_Step");
+    step->clear();
+    QTest::keyClick(step, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(step->text().isEmpty());
 }
 
 TEST(FormEnabling, ListBoxRowsAreAtLeastTwoAndPullDownResets) {

@@ -292,3 +292,34 @@ TEST(FormMarkup, ImageButtonsInBothForms) {
         EXPECT_EQ(imageButtonMarkup(c.fields, true).text, u8(c.css)) << c.css;
     }
 }
+
+TEST(FormMarkup, AQuoteInAnInputValueIsWrittenAsAnEntity) {
+    ImageButtonFields image;
+    image.src = u8("a\"b.png");
+    image.alt = u8("Ein \"Bild\"");
+    const struct {
+        QString built;
+        const char* text;
+    } cases[] = {
+        {inputMarkup({.type = u8("text"),
+                      .name = u8("n\""),
+                      .value = u8("Sag \"Hallo\""),
+                      .placeholder = u8("\""),
+                      .list = {true, u8("l\"")}})
+             .text,
+         "<input type=\"text\" name=\"n&quot;\" value=\"Sag &quot;Hallo&quot;\" "
+         "placeholder=\"&quot;\" list=\"l&quot;\">\r\n<datalist id=\"l&quot;\">"},
+        {hiddenMarkup({u8("h"), u8("1\"2")}).text,
+         "<input type=\"hidden\" name=\"h\" value=\"1&quot;2\">"},
+        {choiceMarkup({u8("radio"), u8("r"), u8("\"x\""), u8("Text \"y\"")}).text,
+         "<input type=\"radio\" name=\"r\" value=\"&quot;x&quot;\"> Text \"y\""},
+        {submitResetMarkup({false, u8("\"OK\"")}).text,
+         "<input type=\"submit\" value=\"&quot;OK&quot;\">"},
+        {imageButtonMarkup(image, false).text,
+         "<input type=\"image\" src=\"a&quot;b.png\" alt=\"Ein &quot;Bild&quot;\" border=\"0\">"},
+        {pushButtonMarkup({u8("b"), u8("\""), u8("say(\"hi\")")}).text,
+         "<input type=\"button\" name=\"b\" value=\"&quot;\" onclick=\"say(&quot;hi&quot;)\">"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.built.startsWith(u8(c.text))) << qPrintable(c.built);
+}

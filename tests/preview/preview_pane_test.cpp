@@ -158,9 +158,11 @@ TEST_F(PreviewPaneTest, LargeTextsWaitForALongerPauseOrF5) {
     const std::size_t before = livePreview->shown.size();
     QTest::qWait(PreviewPane::pauseMs * 2);
     EXPECT_EQ(livePreview->shown.size(), before);
+    // A change restarts the long pause; F5 shows the page well before it ends.
+    window->editor().setWholeText(large + QStringLiteral("z"));
     window->editor().setFocus();
     QTest::keyClick(&window->editor(), Qt::Key_F5);
-    EXPECT_TRUE(waitForPages(before + 1, 1000));
+    EXPECT_TRUE(waitForPages(before + 1, PreviewPane::largePauseMs - 200));
     window->editor().setWholeText(large + QStringLiteral("y"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return livePreview->shown.size() == before + 2; },
                                 PreviewPane::largePauseMs * 3));

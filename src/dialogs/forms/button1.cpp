@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
+#include "dialogs/kit/input_controls.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -9,15 +10,14 @@
 #include <QVBoxLayout>
 
 Button1::Button1(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Button1"), QStringLiteral("BUTTON"), parent),
-      TXT_Name(nameField(this)),
-      TXT_Value(entityField(this, QStringLiteral("TXT_Value"), input.umlaute)),
-      TXT_OnClick(lineEdit(this, QStringLiteral("TXT_OnClick"))) {
+    : ProtocolDialog(QStringLiteral("Button1"), QStringLiteral("BUTTON"), parent) {
     QVBoxLayout* column = formColumn(this);
     auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("Objektname:"), TXT_Name},
-                        {QStringLiteral("Button-Text:"), TXT_Value},
-                        {QStringLiteral("OnClick:"), TXT_OnClick}});
+    addFieldRows(grid,
+                 {{QStringLiteral("Objektname:"), nameField(this)},
+                  {QStringLiteral("Button-Text:"),
+                   entityField(this, QStringLiteral("TXT_Value"), input.umlaute)},
+                  {QStringLiteral("OnClick:"), lineEdit(this, QStringLiteral("TXT_OnClick"))}});
     column->addLayout(grid);
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
@@ -25,5 +25,5 @@ Button1::Button1(const Input& input, QWidget* parent)
 }
 
 Button1::Result Button1::result() const {
-    return {TXT_Name->text(), TXT_Value->text(), TXT_OnClick->text()};
+    return {textIn(*this, "TXT_Name"), textIn(*this, "TXT_Value"), textIn(*this, "TXT_OnClick")};
 }

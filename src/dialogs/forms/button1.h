@@ -1,28 +1,14 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/dialog_shape.h"
 #include "insert/form_markup.h"
 
-class QLineEdit;
-
 // A push button as an input element.
-class Button1 : public TessilorDialog {
+class Button1 : public ProtocolDialog<UmlauteInput, PushButtonFields, 2700, 2700> {
     Q_OBJECT
 
 public:
-    static constexpr double LeftTwips = 2700;
-    static constexpr double TopTwips = 2700;
-
-    struct Input {
-        bool umlaute = false;
-    };
-    using Result = PushButtonFields;
-
     explicit Button1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Name;
-    QLineEdit* TXT_Value;
-    QLineEdit* TXT_OnClick;
 };

@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
+#include "dialogs/kit/input_controls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,38 +12,31 @@
 #include <QVBoxLayout>
 
 Color01::Color01(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Color01"), QStringLiteral("COLOR"), parent),
-      TXT_Name(nameField(this)), TXT_Value(lineEdit(this, QStringLiteral("TXT_Value"))),
-      Bef_waehlen_Color(pictureButton(this, QStringLiteral("Bef_waehlen_Color"),
-                                      QStringLiteral(":/icons/Font_Color.svg"),
-                                      QStringLiteral("Farbe wählen"))) {
+    : ProtocolDialog(QStringLiteral("Color01"), QStringLiteral("COLOR"), parent) {
+    QLineEdit* name = nameField(this);
+    QLineEdit* value = lineEdit(this, QStringLiteral("TXT_Value"));
+    QToolButton* palette =
+        pictureButton(this, QStringLiteral("Bef_waehlen_Color"),
+                      QStringLiteral(":/icons/Font_Color.svg"), QStringLiteral("Farbe wählen"));
     const DatalistControls list = datalistControls(this);
-    Kontr_Kombi = list.box;
-    TXT_List = list.name;
-    Kontr_disabled = checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption);
+    QCheckBox* disabled = checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption);
 
     QVBoxLayout* column = formColumn(this);
     auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("Objektname:"), TXT_Name},
-                        {QStringLiteral("Vorgabewert:"), TXT_Value, Bef_waehlen_Color}});
+    addFieldRows(grid, {{QStringLiteral("Objektname:"), name},
+                        {QStringLiteral("Vorgabewert:"), value, palette}});
     column->addLayout(grid);
-    column->addWidget(Kontr_Kombi);
-    column->addLayout(fieldLine({{QStringLiteral("Listenname:"), TXT_List}}));
-    column->addWidget(Kontr_disabled);
+    column->addWidget(list.box);
+    column->addLayout(fieldLine({{QStringLiteral("Listenname:"), list.name}}));
+    column->addWidget(disabled);
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
 
     // Colours as "#" and six hex digits only: the palette's names box is off.
-    connectPaletteButton(Bef_waehlen_Color, TXT_Value, input.chooseColour, 2750, 500, false);
+    connectPaletteButton(palette, value, input.chooseColour, 2750, 500, false);
     fixSizeTwips(4260, 3180);
 }
 
 Color01::Result Color01::result() const {
-    Result r;
-    r.type = QStringLiteral("color");
-    r.name = TXT_Name->text();
-    r.value = TXT_Value->text();
-    r.list = {Kontr_Kombi->isChecked(), TXT_List->text()};
-    r.disabled = Kontr_disabled->isChecked();
-    return r;
+    return inputFieldsOf(*this, QStringLiteral("color"));
 }

@@ -1,35 +1,20 @@
 #pragma once
 
 #include "dialogs/kit/colour_palette.h"
-#include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/dialog_shape.h"
 #include "insert/form_markup.h"
 
-class QCheckBox;
-class QLineEdit;
-class QToolButton;
+struct ColourInput {
+    ColourChooser chooseColour;
+};
 
 // A colour input, optionally with a datalist; its button picks the value from the
 // colour palette.
-class Color01 : public TessilorDialog {
+class Color01 : public ProtocolDialog<ColourInput, InputFields, 2700, 2500> {
     Q_OBJECT
 
 public:
-    static constexpr double LeftTwips = 2700;
-    static constexpr double TopTwips = 2500;
-
-    struct Input {
-        ColourChooser chooseColour;
-    };
-    using Result = InputFields;
-
     explicit Color01(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Name;
-    QLineEdit* TXT_Value;
-    QToolButton* Bef_waehlen_Color;
-    QCheckBox* Kontr_Kombi;
-    QLineEdit* TXT_List;
-    QCheckBox* Kontr_disabled;
 };

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,60 +62,39 @@ QLineEdit* dateTimeField(QWidget* parent, const char* name) {
 } // namespace
 
 DateTime01::DateTime01(const Input&, QWidget* parent)
-    : TessilorDialog(QStringLiteral("DateTime01"), QStringLiteral("DATE / TIME"), parent),
-      Kombi_Type(listCombo(this, QStringLiteral("Kombi_Type"),
-                           {"Date", "Time", "Datetime-local", "Week", "Month"})),
-      TXT_Name(nameField(this)), TXT_Value(dateTimeField(this, "TXT_Value")),
-      TXT_Min(dateTimeField(this, "TXT_Min")), TXT_Max(dateTimeField(this, "TXT_Max")),
-      TXT_Step(filteredField(this, QStringLiteral("TXT_Step"), KeyFilter::Kind::Digit, 0)),
-      Bezeichnung_Format(new QLabel(QString::fromLatin1(examples[0]), this)) {
-    const DatalistControls list = datalistControls(this);
-    Kontr_Kombi = list.box;
-    TXT_List = list.name;
-    Kontr_readonly = checkBox(this, QStringLiteral("Kontr_readonly"), ReadonlyCaption);
-    Kontr_disabled = checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption);
-    Kontr_required = checkBox(this, QStringLiteral("Kontr_required"), RequiredCaption);
-    Bezeichnung_Format->setObjectName(QStringLiteral("Bezeichnung_Format"));
-    Bezeichnung_Format->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Bezeichnung_Format->setStyleSheet(QStringLiteral("color: blue"));
-
+    : InputDialog(QStringLiteral("DateTime01"), QStringLiteral("DATE / TIME"), parent),
+      type_(listCombo(this, QStringLiteral("Kombi_Type"),
+                      {"Date", "Time", "Datetime-local", "Week", "Month"})) {
+    QLineEdit* name = nameField(this);
+    QLineEdit* value = dateTimeField(this, "TXT_Value");
     QVBoxLayout* column = formColumn(this);
     auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("INPUT TYPE"), Kombi_Type},
-                        {QStringLiteral("Objektname:"), TXT_Name},
-                        {QStringLiteral("Vorgabewert:"), TXT_Value}});
+    addFieldRows(grid, {{QStringLiteral("INPUT TYPE"), type_},
+                        {QStringLiteral("Objektname:"), name},
+                        {QStringLiteral("Vorgabewert:"), value}});
     column->addLayout(grid);
-    column->addLayout(fieldLine({{QStringLiteral("MIN"), TXT_Min},
-                                 {QStringLiteral("MAX"), TXT_Max},
-                                 {QStringLiteral("STEP"), TXT_Step}}));
+    column->addLayout(
+        fieldLine({{QStringLiteral("MIN"), dateTimeField(this, "TXT_Min")},
+                   {QStringLiteral("MAX"), dateTimeField(this, "TXT_Max")},
+                   {QStringLiteral("STEP"),
+                    filteredField(this, QStringLiteral("TXT_Step"), KeyFilter::Kind::Digit, 0)}}));
+    auto* format = new QLabel(QString::fromLatin1(examples[0]), this);
+    format->setObjectName(QStringLiteral("Bezeichnung_Format"));
+    format->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    format->setStyleSheet(QStringLiteral("color: blue"));
     auto* example = new QHBoxLayout;
     example->addWidget(new QLabel(QStringLiteral("Format für Value, Min und Max..."), this));
     example->addWidget(new QLabel(QStringLiteral("Beispiel:"), this));
-    example->addWidget(Bezeichnung_Format);
+    example->addWidget(format);
     example->addStretch();
     column->addLayout(example);
-    column->addLayout(datalistLine(Kontr_Kombi, TXT_List));
-    QPushButton* ok = createOkButton();
-    addButtonRow(column, ok, createCancelButton(),
-                 stacked({Kontr_readonly, Kontr_disabled, Kontr_required}));
+    finishInputForm(column);
 
-    connect(Kombi_Type, &QComboBox::currentIndexChanged, this, [this](int index) {
-        Bezeichnung_Format->setText(QString::fromLatin1(examples[index]));
-    });
+    connect(type_, &QComboBox::currentIndexChanged, this,
+            [format](int index) { format->setText(QString::fromLatin1(examples[index])); });
     fixSizeTwips(6435, 4260);
 }
 
 DateTime01::Result DateTime01::result() const {
-    Result r;
-    r.type = Kombi_Type->currentText().toLower();
-    r.name = TXT_Name->text();
-    r.value = TXT_Value->text();
-    r.min = TXT_Min->text();
-    r.max = TXT_Max->text();
-    r.step = TXT_Step->text();
-    r.list = {Kontr_Kombi->isChecked(), TXT_List->text()};
-    r.readonly = Kontr_readonly->isChecked();
-    r.disabled = Kontr_disabled->isChecked();
-    r.required = Kontr_required->isChecked();
-    return r;
+    return inputFieldsOf(*this, type_->currentText().toLower());
 }

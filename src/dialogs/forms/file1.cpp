@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
+#include "dialogs/kit/input_controls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -10,18 +11,16 @@
 #include <QVBoxLayout>
 
 File1::File1(const Input&, QWidget* parent)
-    : TessilorDialog(QStringLiteral("File1"), QStringLiteral("FILE"), parent),
-      TXT_Name(nameField(this)),
-      Kontr_disabled(checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption)),
-      Kontr_required(checkBox(this, QStringLiteral("Kontr_required"),
-                              QStringLiteral("REQUIRED (erforderlich) "))) {
+    : ProtocolDialog(QStringLiteral("File1"), QStringLiteral("FILE"), parent) {
+    QLineEdit* name = nameField(this);
     QVBoxLayout* column = formColumn(this);
     auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("Objektname:"), TXT_Name}});
+    addFieldRows(grid, {{QStringLiteral("Objektname:"), name}});
     column->addLayout(grid);
     auto* boxes = new QHBoxLayout;
-    boxes->addWidget(Kontr_disabled);
-    boxes->addWidget(Kontr_required);
+    boxes->addWidget(checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption));
+    boxes->addWidget(checkBox(this, QStringLiteral("Kontr_required"),
+                              QStringLiteral("REQUIRED (erforderlich) ")));
     column->addLayout(boxes);
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
@@ -29,10 +28,5 @@ File1::File1(const Input&, QWidget* parent)
 }
 
 File1::Result File1::result() const {
-    Result r;
-    r.type = QStringLiteral("file");
-    r.name = TXT_Name->text();
-    r.disabled = Kontr_disabled->isChecked();
-    r.required = Kontr_required->isChecked();
-    return r;
+    return inputFieldsOf(*this, QStringLiteral("file"));
 }

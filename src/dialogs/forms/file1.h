@@ -1,27 +1,14 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/dialog_shape.h"
 #include "insert/form_markup.h"
 
-class QCheckBox;
-class QLineEdit;
-
 // A file upload input.
-class File1 : public TessilorDialog {
+class File1 : public ProtocolDialog<NoInput, InputFields, 2700, 2700> {
     Q_OBJECT
 
 public:
-    static constexpr double LeftTwips = 2700;
-    static constexpr double TopTwips = 2700;
-
-    struct Input {};
-    using Result = InputFields;
-
     explicit File1(const Input& input = Input(), QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Name;
-    QCheckBox* Kontr_disabled;
-    QCheckBox* Kontr_required;
 };

@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
+#include "dialogs/kit/input_controls.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -9,14 +10,14 @@
 #include <QVBoxLayout>
 
 Hidden1::Hidden1(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Hidden1"), QStringLiteral("HIDDEN"), parent),
-      TXT_Name(nameField(this)),
-      TXT_Value(entityField(this, QStringLiteral("TXT_Value"), input.umlaute)) {
-    TXT_Value->setText(input.selection);
+    : ProtocolDialog(QStringLiteral("Hidden1"), QStringLiteral("HIDDEN"), parent) {
+    QLineEdit* name = nameField(this);
+    QLineEdit* value = entityField(this, QStringLiteral("TXT_Value"), input.umlaute);
+    value->setText(input.selection);
     QVBoxLayout* column = formColumn(this);
     auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("Objektname:"), TXT_Name},
-                        {QStringLiteral("Rückgabewert:"), TXT_Value}});
+    addFieldRows(grid,
+                 {{QStringLiteral("Objektname:"), name}, {QStringLiteral("Rückgabewert:"), value}});
     column->addLayout(grid);
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
@@ -24,5 +25,5 @@ Hidden1::Hidden1(const Input& input, QWidget* parent)
 }
 
 Hidden1::Result Hidden1::result() const {
-    return {TXT_Name->text(), TXT_Value->text()};
+    return {textIn(*this, "TXT_Name"), textIn(*this, "TXT_Value")};
 }

@@ -1,28 +1,14 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/dialog_shape.h"
 #include "insert/form_markup.h"
 
-class QLineEdit;
-
 // A hidden field with its value.
-class Hidden1 : public TessilorDialog {
+class Hidden1 : public ProtocolDialog<SelectionInput, HiddenFields, 2700, 2700> {
     Q_OBJECT
 
 public:
-    static constexpr double LeftTwips = 2700;
-    static constexpr double TopTwips = 2700;
-
-    struct Input {
-        QString selection; // the value to start with
-        bool umlaute = false;
-    };
-    using Result = HiddenFields;
-
     explicit Hidden1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Name;
-    QLineEdit* TXT_Value;
 };

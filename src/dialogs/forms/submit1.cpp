@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
+#include "dialogs/kit/input_controls.h"
 #include "dialogs/kit/size_fields.h"
 
 #include <QGridLayout>
@@ -28,51 +29,54 @@ QLineEdit* digits(QWidget* parent, const char* name) {
 } // namespace
 
 Submit1::Submit1(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Submit1"), QStringLiteral("IMAGE"), parent),
-      TXT_Dateiname(lineEdit(this, QStringLiteral("TXT_Dateiname"))),
-      Bef_Suchen(browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"))),
-      TXT_ALT(entityField(this, QStringLiteral("TXT_ALT"), input.umlaute)),
-      TXT_Rahmen(digits(this, "TXT_Rahmen")), TXT_HSpace(digits(this, "TXT_HSpace")),
-      TXT_VSpace(digits(this, "TXT_VSpace")), TXT_WIDTH(digits(this, "TXT_WIDTH")),
-      TXT_HEIGHT(digits(this, "TXT_HEIGHT")),
-      Ausrichtung(optionFrame(this, QStringLiteral("Ausrichtung Bild"), alignments)) {
-    TXT_Rahmen->setText(QStringLiteral("0"));
+    : ProtocolDialog(QStringLiteral("Submit1"), QStringLiteral("IMAGE"), parent) {
+    QLineEdit* path = lineEdit(this, QStringLiteral("TXT_Dateiname"));
+    QToolButton* browse =
+        browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"));
+    QLineEdit* alt = entityField(this, QStringLiteral("TXT_ALT"), input.umlaute);
+    QLineEdit* border = digits(this, "TXT_Rahmen");
+    QLineEdit* hspace = digits(this, "TXT_HSpace");
+    QLineEdit* vspace = digits(this, "TXT_VSpace");
+    QLineEdit* width = digits(this, "TXT_WIDTH");
+    QLineEdit* height = digits(this, "TXT_HEIGHT");
+    alignment_ = optionFrame(this, QStringLiteral("Ausrichtung Bild"), alignments);
+    border->setText(QStringLiteral("0"));
 
     QVBoxLayout* column = formColumn(this);
     auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("Dateiname:"), TXT_Dateiname, Bef_Suchen},
-                        {QStringLiteral("Alternativer Text:"), TXT_ALT}});
+    addFieldRows(grid, {{QStringLiteral("Dateiname:"), path, browse},
+                        {QStringLiteral("Alternativer Text:"), alt}});
     column->addLayout(grid);
     auto* sides = new QHBoxLayout;
     auto* sizes = new QGridLayout;
-    addFieldRows(sizes, {{QStringLiteral("Rahmen"), TXT_Rahmen},
-                         {QStringLiteral("HSPACE"), TXT_HSpace},
-                         {QStringLiteral("WIDTH"), TXT_WIDTH}});
-    sizes->addWidget(labelFor(TXT_VSpace, QStringLiteral("VSPACE")), 1, 2);
-    sizes->addWidget(TXT_VSpace, 1, 3);
-    sizes->addWidget(labelFor(TXT_HEIGHT, QStringLiteral("HEIGHT")), 2, 2);
-    sizes->addWidget(TXT_HEIGHT, 2, 3);
+    addFieldRows(sizes, {{QStringLiteral("Rahmen"), border},
+                         {QStringLiteral("HSPACE"), hspace},
+                         {QStringLiteral("WIDTH"), width}});
+    sizes->addWidget(labelFor(vspace, QStringLiteral("VSPACE")), 1, 2);
+    sizes->addWidget(vspace, 1, 3);
+    sizes->addWidget(labelFor(height, QStringLiteral("HEIGHT")), 2, 2);
+    sizes->addWidget(height, 2, 3);
     sides->addLayout(sizes);
-    sides->addWidget(Ausrichtung);
+    sides->addWidget(alignment_);
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton(), sides);
 
-    connectBrowseButton(Bef_Suchen, TXT_Dateiname, input.browse,
-                        [this, measure = input.measurePicture](const BrowsedFile& file) {
-                            showMeasuredSize(TXT_WIDTH, TXT_HEIGHT, measure(file.pickedPath));
+    connectBrowseButton(browse, path, input.browse,
+                        [width, height, measure = input.measurePicture](const BrowsedFile& file) {
+                            showMeasuredSize(width, height, measure(file.pickedPath));
                         });
     fixSizeTwips(6045, 3525);
 }
 
 Submit1::Result Submit1::result() const {
+    static constexpr TextMember<Result> texts[] = {
+        {"TXT_Dateiname", &Result::src}, {"TXT_ALT", &Result::alt},
+        {"TXT_Rahmen", &Result::border}, {"TXT_HSpace", &Result::hspace},
+        {"TXT_VSpace", &Result::vspace}, {"TXT_WIDTH", &Result::width},
+        {"TXT_HEIGHT", &Result::height},
+    };
     Result r;
-    r.src = TXT_Dateiname->text();
-    r.alt = TXT_ALT->text();
-    r.border = TXT_Rahmen->text();
-    r.hspace = TXT_HSpace->text();
-    r.vspace = TXT_VSpace->text();
-    r.width = TXT_WIDTH->text();
-    r.height = TXT_HEIGHT->text();
-    r.align = static_cast<ImageAlign>(checkedIndex(Ausrichtung));
+    readTexts<Result>(*this, texts, r);
+    r.align = static_cast<ImageAlign>(checkedIndex(alignment_));
     return r;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/dialog_shape.h"
 #include "dialogs/kit/linked_file_browse.h"
 #include "insert/form_markup.h"
 
@@ -9,37 +9,23 @@
 #include <optional>
 
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+
+struct ImageButtonInput {
+    bool umlaute = false;
+    BrowseForFile browse;
+    // A picture's size in pixels; nothing when the file is no loadable picture.
+    std::function<std::optional<QSize>(const QString& fullPath)> measurePicture;
+};
 
 // An image button; browsing for its picture measures the picture too.
-class Submit1 : public TessilorDialog {
+class Submit1 : public ProtocolDialog<ImageButtonInput, ImageButtonFields, 2700, 2500> {
     Q_OBJECT
 
 public:
-    static constexpr double LeftTwips = 2700;
-    static constexpr double TopTwips = 2500;
-
-    struct Input {
-        bool umlaute = false;
-        BrowseForFile browse;
-        // A picture's size in pixels; nothing when the file is no loadable picture.
-        std::function<std::optional<QSize>(const QString& fullPath)> measurePicture;
-    };
-    using Result = ImageButtonFields;
-
     explicit Submit1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
 
-    QLineEdit* TXT_Dateiname;
-    QToolButton* Bef_Suchen;
-    QLineEdit* TXT_ALT;
-    QLineEdit* TXT_Rahmen;
-    QLineEdit* TXT_HSpace;
-    QLineEdit* TXT_VSpace;
-    QLineEdit* TXT_WIDTH;
-    QLineEdit* TXT_HEIGHT;
-    QGroupBox* Ausrichtung;
+private:
+    QGroupBox* alignment_;
 };

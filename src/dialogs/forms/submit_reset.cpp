@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
+#include "dialogs/kit/input_controls.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -10,18 +11,18 @@
 #include <QVBoxLayout>
 
 Submit_Reset::Submit_Reset(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Submit_Reset"), QStringLiteral("SUBMIT / RESET"), parent),
-      Opt_Submit(optionButton(this, QStringLiteral("Opt_Submit"),
-                              QStringLiteral("SUBMIT-Button ( Formular abschicken ) "))),
-      Opt_Reset(optionButton(this, QStringLiteral("Opt_Reset"),
-                             QStringLiteral("RESET-Button ( Formular zurücksetzen ) "))),
-      TXT_Value(entityField(this, QStringLiteral("TXT_Value"), input.umlaute)) {
-    Opt_Submit->setChecked(true);
+    : ProtocolDialog(QStringLiteral("Submit_Reset"), QStringLiteral("SUBMIT / RESET"), parent) {
+    QRadioButton* submit = optionButton(this, QStringLiteral("Opt_Submit"),
+                                        QStringLiteral("SUBMIT-Button ( Formular abschicken ) "));
+    QRadioButton* reset = optionButton(this, QStringLiteral("Opt_Reset"),
+                                       QStringLiteral("RESET-Button ( Formular zurücksetzen ) "));
+    submit->setChecked(true);
     QVBoxLayout* column = formColumn(this);
-    column->addWidget(Opt_Submit);
-    column->addWidget(Opt_Reset);
+    column->addWidget(submit);
+    column->addWidget(reset);
     auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("Button-Text:"), TXT_Value}});
+    addFieldRows(grid, {{QStringLiteral("Button-Text:"),
+                         entityField(this, QStringLiteral("TXT_Value"), input.umlaute)}});
     column->addLayout(grid);
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
@@ -29,5 +30,5 @@ Submit_Reset::Submit_Reset(const Input& input, QWidget* parent)
 }
 
 Submit_Reset::Result Submit_Reset::result() const {
-    return {Opt_Reset->isChecked(), TXT_Value->text()};
+    return {checkedIn(*this, "Opt_Reset"), textIn(*this, "TXT_Value")};
 }

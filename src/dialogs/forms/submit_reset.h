@@ -1,29 +1,14 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/dialog_shape.h"
 #include "insert/form_markup.h"
 
-class QLineEdit;
-class QRadioButton;
-
 // A submit or reset button as an input element.
-class Submit_Reset : public TessilorDialog {
+class Submit_Reset : public ProtocolDialog<UmlauteInput, SubmitResetFields, 2800, 2700> {
     Q_OBJECT
 
 public:
-    static constexpr double LeftTwips = 2800;
-    static constexpr double TopTwips = 2700;
-
-    struct Input {
-        bool umlaute = false;
-    };
-    using Result = SubmitResetFields;
-
     explicit Submit_Reset(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QRadioButton* Opt_Submit;
-    QRadioButton* Opt_Reset;
-    QLineEdit* TXT_Value;
 };

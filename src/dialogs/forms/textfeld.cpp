@@ -7,63 +7,43 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+QLineEdit* digits(QWidget* parent, const char* name) {
+    return filteredField(parent, QString::fromLatin1(name), KeyFilter::Kind::Digit, 4);
+}
+
+} // namespace
+
 Textfeld::Textfeld(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Textfeld"), QStringLiteral("TEXT"), parent),
-      Kombi_Type(listCombo(this, QStringLiteral("Kombi_Type"),
-                           {"Text", "Password", "Search", "Tel", "Url", "Email"})),
-      TXT_Name(nameField(this)),
-      TXT_Value(entityField(this, QStringLiteral("TXT_Value"), input.umlaute)),
-      TXT_Placeholder(entityField(this, QStringLiteral("TXT_Placeholder"), input.umlaute)),
-      TXT_Size(filteredField(this, QStringLiteral("TXT_Size"), KeyFilter::Kind::Digit, 4)),
-      TXT_Maxlength(
-          filteredField(this, QStringLiteral("TXT_Maxlength"), KeyFilter::Kind::Digit, 4)),
-      TXT_Minlength(
-          filteredField(this, QStringLiteral("TXT_Minlength"), KeyFilter::Kind::Digit, 4)) {
-    const DatalistControls list = datalistControls(this);
-    Kontr_Kombi = list.box;
-    TXT_List = list.name;
-    Kontr_readonly = checkBox(this, QStringLiteral("Kontr_readonly"), ReadonlyCaption);
-    Kontr_disabled = checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption);
-    Kontr_required = checkBox(this, QStringLiteral("Kontr_required"), RequiredCaption);
-    TXT_Value->setText(input.selection);
+    : InputDialog(QStringLiteral("Textfeld"), QStringLiteral("TEXT"), parent),
+      type_(listCombo(this, QStringLiteral("Kombi_Type"),
+                      {"Text", "Password", "Search", "Tel", "Url", "Email"})) {
+    QLineEdit* name = nameField(this);
+    QLineEdit* value = entityField(this, QStringLiteral("TXT_Value"), input.umlaute);
+    QLineEdit* placeholder = entityField(this, QStringLiteral("TXT_Placeholder"), input.umlaute);
+    value->setText(input.selection);
 
     QVBoxLayout* column = formColumn(this);
     auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QStringLiteral("INPUT TYPE"), Kombi_Type},
-                        {QStringLiteral("Objektname:"), TXT_Name},
-                        {QStringLiteral("Vorgabewert:"), TXT_Value},
-                        {QStringLiteral("Platzhalter:"), TXT_Placeholder}});
+    addFieldRows(grid, {{QStringLiteral("INPUT TYPE"), type_},
+                        {QStringLiteral("Objektname:"), name},
+                        {QStringLiteral("Vorgabewert:"), value},
+                        {QStringLiteral("Platzhalter:"), placeholder}});
     column->addLayout(grid);
-    column->addLayout(fieldLine({{QStringLiteral("SIZE"), TXT_Size},
-                                 {QStringLiteral("MAXLENGTH"), TXT_Maxlength},
-                                 {QStringLiteral("MINLENGTH"), TXT_Minlength}}));
-    column->addLayout(datalistLine(Kontr_Kombi, TXT_List));
-    QPushButton* ok = createOkButton();
-    addButtonRow(column, ok, createCancelButton(),
-                 stacked({Kontr_readonly, Kontr_disabled, Kontr_required}));
+    column->addLayout(fieldLine({{QStringLiteral("SIZE"), digits(this, "TXT_Size")},
+                                 {QStringLiteral("MAXLENGTH"), digits(this, "TXT_Maxlength")},
+                                 {QStringLiteral("MINLENGTH"), digits(this, "TXT_Minlength")}}));
+    QCheckBox* datalist = finishInputForm(column);
 
-    connect(Kombi_Type, &QComboBox::currentTextChanged, this, [this](const QString& type) {
-        const bool password = type.toLower() == QLatin1StringView("password");
-        enableCheckBox(Kontr_Kombi, !password);
+    connect(type_, &QComboBox::currentTextChanged, this, [datalist](const QString& type) {
+        enableCheckBox(datalist, type.toLower() != QLatin1StringView("password"));
     });
     fixSizeTwips(5970, 3990);
 }
 
 Textfeld::Result Textfeld::result() const {
-    Result r;
-    r.type = Kombi_Type->currentText().toLower();
-    r.name = TXT_Name->text();
-    r.value = TXT_Value->text();
-    r.size = TXT_Size->text();
-    r.minlength = TXT_Minlength->text();
-    r.maxlength = TXT_Maxlength->text();
-    r.placeholder = TXT_Placeholder->text();
-    r.list = {Kontr_Kombi->isChecked(), TXT_List->text()};
-    r.readonly = Kontr_readonly->isChecked();
-    r.disabled = Kontr_disabled->isChecked();
-    r.required = Kontr_required->isChecked();
-    return r;
+    return inputFieldsOf(*this, type_->currentText().toLower());
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
+#include "dialogs/kit/input_controls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -10,25 +11,22 @@
 #include <QVBoxLayout>
 
 ChoiceField::ChoiceField(const Kind& kind, const Input& input, QWidget* parent)
-    : TessilorDialog(QString::fromLatin1(kind.name), QString::fromLatin1(kind.caption), parent),
-      TXT_Name(nameField(this)),
-      TXT_Value(entityField(this, QStringLiteral("TXT_Value"), input.umlaute)),
-      TXT_Text(entityField(this, QStringLiteral("TXT_Text"), input.umlaute)),
-      Kontr_checked(checkBox(this, QStringLiteral("Kontr_checked"),
-                             QStringLiteral("CHECKED  (Feld ist bereits ausgewählt) "))),
-      Kontr_disabled(checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption)),
-      Kontr_required(checkBox(this, QStringLiteral("Kontr_required"), RequiredCaption)),
+    : ProtocolDialog(QString::fromLatin1(kind.name), QString::fromLatin1(kind.caption), parent),
       type_(QString::fromLatin1(kind.type)) {
-    TXT_Text->setText(input.selection);
+    QLineEdit* name = nameField(this);
+    QLineEdit* value = entityField(this, QStringLiteral("TXT_Value"), input.umlaute);
+    QLineEdit* text = entityField(this, QStringLiteral("TXT_Text"), input.umlaute);
+    text->setText(input.selection);
     QVBoxLayout* column = formColumn(this);
     auto* grid = new QGridLayout;
-    addFieldRows(grid, {{QString::fromUtf8(kind.nameLabel), TXT_Name},
-                        {QStringLiteral("Rückgabewert:"), TXT_Value},
-                        {QStringLiteral("Sichtbarer Text:"), TXT_Text}});
+    addFieldRows(grid, {{QString::fromUtf8(kind.nameLabel), name},
+                        {QStringLiteral("Rückgabewert:"), value},
+                        {QStringLiteral("Sichtbarer Text:"), text}});
     column->addLayout(grid);
-    column->addWidget(Kontr_checked);
-    column->addWidget(Kontr_disabled);
-    column->addWidget(Kontr_required);
+    column->addWidget(checkBox(this, QStringLiteral("Kontr_checked"),
+                               QStringLiteral("CHECKED  (Feld ist bereits ausgewählt) ")));
+    column->addWidget(checkBox(this, QStringLiteral("Kontr_disabled"), DisabledCaption));
+    column->addWidget(checkBox(this, QStringLiteral("Kontr_required"), RequiredCaption));
     QPushButton* ok = createOkButton();
     addButtonRow(column, ok, createCancelButton());
     fixSizeTwips(4155, 3180);
@@ -37,11 +35,11 @@ ChoiceField::ChoiceField(const Kind& kind, const Input& input, QWidget* parent)
 ChoiceField::Result ChoiceField::result() const {
     Result r;
     r.type = type_;
-    r.name = TXT_Name->text();
-    r.value = TXT_Value->text();
-    r.text = TXT_Text->text();
-    r.checked = Kontr_checked->isChecked();
-    r.disabled = Kontr_disabled->isChecked();
-    r.required = Kontr_required->isChecked();
+    r.name = textIn(*this, "TXT_Name");
+    r.value = textIn(*this, "TXT_Value");
+    r.text = textIn(*this, "TXT_Text");
+    r.checked = checkedIn(*this, "Kontr_checked");
+    r.disabled = checkedIn(*this, "Kontr_disabled");
+    r.required = checkedIn(*this, "Kontr_required");
     return r;
 }

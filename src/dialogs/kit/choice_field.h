@@ -1,34 +1,15 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/dialog_shape.h"
 #include "insert/form_markup.h"
 
-class QCheckBox;
-class QLineEdit;
-
 // A radio button or check box with its visible text: the form that `Auswahlfelder`
-// and `Kontrollfelder` share.
-class ChoiceField : public TessilorDialog {
+// and `Kontrollfelder` share. The selection is the visible text to start with.
+class ChoiceField : public ProtocolDialog<SelectionInput, ChoiceFields, 2700, 2500> {
     Q_OBJECT
 
 public:
-    static constexpr double LeftTwips = 2700;
-    static constexpr double TopTwips = 2500;
-
-    struct Input {
-        QString selection; // the visible text to start with
-        bool umlaute = false;
-    };
-    using Result = ChoiceFields;
-
     Result result() const;
-
-    QLineEdit* TXT_Name;
-    QLineEdit* TXT_Value;
-    QLineEdit* TXT_Text;
-    QCheckBox* Kontr_checked;
-    QCheckBox* Kontr_disabled;
-    QCheckBox* Kontr_required;
 
 protected:
     struct Kind {

@@ -250,7 +250,7 @@ QList<ElementChange> changesFor(const ElementField& field, const ShownValue& val
         const bool asCss = !spelling.property.isEmpty() && (css || spelling.attribute.isEmpty());
         if (empty && field.keepEmpty && !asCss)
             return {ElementChange::setAttribute(spelling.attribute, QString())};
-        const QString written = field.shape == Shape::Length ? trimBlanks(value) : value;
+        const QString written = trimBlanks(value);
         return markup::writeField(
             spelling,
             empty ? QString()

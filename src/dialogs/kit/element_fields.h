@@ -29,7 +29,8 @@ using ShownValue = QString;
 
 struct ElementField {
     enum class Shape {
-        Text,      // the attribute's value, or the property's value in the CSS form
+        Text,      // the attribute's value, or the property's value in the CSS form; written
+                   // trimmed of blanks, as the builders write it
         Length,    // Text, with "px" behind digits in the CSS form and taken off in reading
         Flag,      // a check box: choices[0] spells the checked state ("" a bare attribute)
         Choice,    // a drop-down list or an option frame: choices by index

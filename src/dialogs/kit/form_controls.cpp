@@ -57,7 +57,8 @@ DatalistControls datalistControls(QWidget* parent) {
     QObject::connect(controls.box, &QCheckBox::toggled, controls.name,
                      [name = controls.name](bool on) {
                          enableField(name, on);
-                         if (on)
+                         // Checked by the user, not by F2 filling the dialog.
+                         if (on && name->isVisible())
                              name->setFocus();
                      });
     return controls;

@@ -40,7 +40,7 @@ void enableField(QLineEdit* field, bool on);
 void enableCheckBox(QCheckBox* box, bool on);
 
 // `Kontr_Kombi` and `TXT_List`: checking the box enables the list name and gives
-// it the focus; unchecking empties and disables it.
+// it the focus while the dialog is shown; unchecking empties and disables it.
 struct DatalistControls {
     QCheckBox* box;
     QLineEdit* name;
