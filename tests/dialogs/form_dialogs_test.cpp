@@ -187,15 +187,26 @@ TEST_F(FormDialogsTest, AQuoteInAValueIsWrittenAsAnEntity) {
         const char* text;
     } cases[] = {
         {"Men_Form", "",
-         [](QDialog& d) { control<QComboBox>(d, "Kombi_Target")->setEditText(u8("a\"b")); },
-         "<form action=\"mailto:\" method=\"post\" "
+         [](QDialog& d) {
+             setText(d, "TXT_Betreff", u8("\"Hallo\""));
+             control<QComboBox>(d, "Kombi_Target")->setEditText(u8("a\"b"));
+         },
+         "<form action=\"mailto:?subject=&quot;Hallo&quot;\" method=\"post\" "
          "enctype=\"text/plain\" accept-charset=\"Windows-1252\" target=\"a&quot;b\">\r\n</form>"},
         {"Men_Label", "x", [](QDialog& d) { setText(d, "TXT_For", u8("a\"b")); },
          "<label for=\"a&quot;b\">x</label>"},
-        {"Men_Textarea", "", [](QDialog& d) { setText(d, "TXT_Placeholder", u8("\"P\"")); },
-         "<textarea name=\"\" placeholder=\"&quot;P&quot;\">\r\n</textarea>"},
+        {"Men_Textarea", "",
+         [](QDialog& d) {
+             setText(d, "TXT_Name", u8("t\"1"));
+             setText(d, "TXT_Placeholder", u8("\"P\""));
+         },
+         "<textarea name=\"t&quot;1\" placeholder=\"&quot;P&quot;\">\r\n</textarea>"},
+        {"Men_Select", "", [](QDialog& d) { setText(d, "TXT_Name", u8("s\"")); },
+         "<select name=\"s&quot;\" size=\"1\">\r\n</select>"},
         {"Men_Option", "a", [](QDialog& d) { setText(d, "TXT_Value", u8("\"v\"")); },
          "<option value=\"&quot;v&quot;\">a</option>"},
+        {"Men_OptGroup", "", [](QDialog& d) { setText(d, "TXT_Label", u8("\"G\"")); },
+         "<optgroup label=\"&quot;G&quot;\">\r\n</optgroup>"},
         {"Men_Button_neu", "Los",
          [](QDialog& d) {
              setText(d, "TXT_Name", u8("n\""));
