@@ -44,7 +44,7 @@ QString StyleBuilder::attribute() const {
     const QString joined = declarations();
     if (joined.isEmpty())
         return {};
-    return QStringLiteral(" style=\"") + joined + QLatin1Char('"');
+    return QStringLiteral(" style=") + quotedValue(joined);
 }
 
 qint64 leadingNumber(const QString& text) {

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,22 +34,14 @@ Headline::Headline(const Input& input, QWidget* parent)
 
     auto* frames = new QHBoxLayout;
     Gliederungsebene = optionFrame(this, QStringLiteral("Gliederungsebene"), levelChoices);
-    Opt_Ebene1 = optionIn(Gliederungsebene, "Opt_Ebene1");
-    Opt_Ebene2 = optionIn(Gliederungsebene, "Opt_Ebene2");
-    Opt_Ebene3 = optionIn(Gliederungsebene, "Opt_Ebene3");
-    Opt_Ebene4 = optionIn(Gliederungsebene, "Opt_Ebene4");
-    Opt_Ebene5 = optionIn(Gliederungsebene, "Opt_Ebene5");
-    Opt_Ebene6 = optionIn(Gliederungsebene, "Opt_Ebene6");
     Ausrichtung = optionFrame(this, QStringLiteral("Ausrichtung"), alignmentChoices);
-    Opt_Standard = optionIn(Ausrichtung, "Opt_Standard");
-    Opt_links = optionIn(Ausrichtung, "Opt_links");
-    Opt_zentriert = optionIn(Ausrichtung, "Opt_zentriert");
-    Opt_rechts = optionIn(Ausrichtung, "Opt_rechts");
     frames->addWidget(Gliederungsebene);
     frames->addWidget(Ausrichtung, 0, Qt::AlignTop);
     column->addLayout(frames);
 
-    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    column->addLayout(createOkCancelRow(ok, cancel));
 }
 
 Headline::Result Headline::result() const {

@@ -1,16 +1,14 @@
 #include "dialogs/forms/hr.h"
 
 #include "dialogs/kit/alignment_choices.h"
-#include "dialogs/kit/dialog_form.h"
+#include "dialogs/kit/field_rows.h"
 #include "insert/key_filter.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 HR::HR(const Input& input, QWidget* parent)
@@ -27,22 +25,19 @@ HR::HR(const Input& input, QWidget* parent)
     Kontr_noshade =
         checkBox(this, QStringLiteral("Kontr_noshade"), QStringLiteral("NOSHADE (Linie ohne 3D) "));
     fields->addWidget(Kontr_noshade, fields->rowCount(), 1, 1, 2);
-    TXT_Color = lineEdit(this, QStringLiteral("TXT_Color"));
-    Bef_Color =
-        pictureButton(this, QStringLiteral("Bef_Color"), QStringLiteral(":/icons/Font_Color.svg"),
-                      QStringLiteral("Linienfarbe wählen"));
-    connectPaletteButton(Bef_Color, TXT_Color, input.chooseColour, 2700, 500);
-    addFieldRows(fields, {{QStringLiteral("COLOR (Linienfarbe)"), TXT_Color, Bef_Color}});
+    const FieldRow colour =
+        colourRow(this, {"TXT_Color", "Bef_Color", "COLOR (Linienfarbe)", "Linienfarbe wählen"},
+                  input.chooseColour, 2700, 500);
+    TXT_Color = static_cast<QLineEdit*>(colour.control);
+    addFieldRows(fields, {colour});
     column->addLayout(fields);
 
     Ausrichtung = optionFrame(this, QStringLiteral("Ausrichtung"), alignmentChoices);
-    Opt_Standard = optionIn(Ausrichtung, "Opt_Standard");
-    Opt_links = optionIn(Ausrichtung, "Opt_links");
-    Opt_zentriert = optionIn(Ausrichtung, "Opt_zentriert");
-    Opt_rechts = optionIn(Ausrichtung, "Opt_rechts");
     column->addWidget(Ausrichtung);
 
-    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    column->addLayout(createOkCancelRow(ok, cancel));
 }
 
 HR::Result HR::result() const {

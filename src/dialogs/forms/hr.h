@@ -7,9 +7,6 @@
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 // A horizontal rule: thickness, width, shading, colour and alignment.
 class HR : public TessilorDialog {
@@ -28,16 +25,10 @@ public:
 
     Result result() const;
 
+private:
     QLineEdit* TXT_Size;
     QLineEdit* TXT_Width;
     QCheckBox* Kontr_noshade;
     QLineEdit* TXT_Color;
-    QToolButton* Bef_Color;
     QGroupBox* Ausrichtung;
-    QRadioButton* Opt_Standard;
-    QRadioButton* Opt_links;
-    QRadioButton* Opt_zentriert;
-    QRadioButton* Opt_rechts;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };
