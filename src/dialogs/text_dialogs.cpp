@@ -157,13 +157,40 @@ QList<markup::ElementChange> writeRuleAlignment(const ShownValue& index, bool cs
             ElementChange::removeAttribute(QStringLiteral("align"))};
 }
 
-// Without shade: the bare attribute, in CSS the rule's border taken away.
-constexpr ChoiceSpelling noshade[] = {{"", "border", "none"}};
+// Without shade: the bare attribute; in CSS a solid border, or none at all as the
+// insertion writes it beside a colour.
+bool declares(const markup::Tag& start, const QString& property, QLatin1String value) {
+    const auto declared = markup::readField(start, {QString(), property});
+    return declared && declared->value.trimmed().compare(value, Qt::CaseInsensitive) == 0;
+}
+
+ShownValue noshadeOf(const markup::Tag& start) {
+    const bool flat = start.attribute(u"noshade") ||
+                      declares(start, QStringLiteral("border"), QLatin1String("none")) ||
+                      declares(start, QStringLiteral("border-style"), QLatin1String("solid"));
+    return flat ? QStringLiteral("1") : QString();
+}
+
+QList<markup::ElementChange> writeNoshade(const ShownValue& value, bool css) {
+    using markup::ElementChange;
+    const QString attribute = QStringLiteral("noshade");
+    const QString style = QStringLiteral("border-style");
+    if (value.isEmpty())
+        return {ElementChange::removeAttribute(attribute), ElementChange::removeDeclaration(style),
+                ElementChange::removeDeclaration(QStringLiteral("border"))};
+    if (css)
+        return {ElementChange::setDeclaration(style, QStringLiteral("solid")),
+                ElementChange::removeAttribute(attribute)};
+    return {ElementChange::setAttribute(attribute, std::nullopt)};
+}
 
 constexpr ElementField ruleFields[] = {
     {"TXT_Size", ElementField::Shape::Length, "size", "height"},
     {"TXT_Width", ElementField::Shape::Length, "width", "width"},
-    {"Kontr_noshade", ElementField::Shape::Flag, "noshade", "", noshade},
+    {.control = "Kontr_noshade",
+     .shape = ElementField::Shape::Custom,
+     .read = noshadeOf,
+     .write = writeNoshade},
     {"TXT_Color", ElementField::Shape::Text, "color", "background-color"},
     {.control = "Ausrichtung",
      .shape = ElementField::Shape::Custom,
