@@ -1,3 +1,4 @@
+#include "codec/blanks.h"
 #include "dialogs/dialog_commands.h"
 #include "dialogs/element_editing.h"
 #include "dialogs/forms/headline.h"
@@ -184,6 +185,22 @@ QList<markup::ElementChange> writeNoshade(const ShownValue& value, bool css) {
     return {ElementChange::setAttribute(attribute, std::nullopt)};
 }
 
+// The rule's colour: in CSS its background, and its border for a rule that keeps one.
+constexpr ElementField ruleColour{"", ElementField::Shape::Text, "color", "background-color"};
+
+ShownValue ruleColourOf(const markup::Tag& start) {
+    return prefillOf(ruleColour, FoundElement{0, QString(), {start, std::nullopt}}).value;
+}
+
+QList<markup::ElementChange> writeRuleColour(const ShownValue& value, bool css) {
+    const QString borderColour = QStringLiteral("border-color");
+    const QString colour = trimBlanks(value);
+    return changesFor(ruleColour, value, css)
+           << (css && !colour.isEmpty()
+                   ? markup::ElementChange::setDeclaration(borderColour, colour)
+                   : markup::ElementChange::removeDeclaration(borderColour));
+}
+
 constexpr ElementField ruleFields[] = {
     {"TXT_Size", ElementField::Shape::Length, "size", "height"},
     {"TXT_Width", ElementField::Shape::Length, "width", "width"},
@@ -191,7 +208,10 @@ constexpr ElementField ruleFields[] = {
      .shape = ElementField::Shape::Custom,
      .read = noshadeOf,
      .write = writeNoshade},
-    {"TXT_Color", ElementField::Shape::Text, "color", "background-color"},
+    {.control = "TXT_Color",
+     .shape = ElementField::Shape::Custom,
+     .read = ruleColourOf,
+     .write = writeRuleColour},
     {.control = "Ausrichtung",
      .shape = ElementField::Shape::Custom,
      .read = ruleAlignmentOf,

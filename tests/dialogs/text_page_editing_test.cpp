@@ -148,8 +148,9 @@ TEST_F(TextPageEditingTest, EachDialogShowsTheElementAndWritesWhatChanged) {
          "HR",
          {{"Kontr_noshade", ""}},
          {},
-         {{"Kontr_noshade", "1"}},
-         "<hr style=\"width: 50%; border-style: solid\">"},
+         {{"Kontr_noshade", "1"}, {"TXT_Color", "teal"}},
+         "<hr style=\"width: 50%; border-style: solid; background-color: teal; border-color: "
+         "teal\">"},
         {"<hr noshade style=\"height: 4px; background-color: gray; border: none\"|>",
          true,
          "HR",
