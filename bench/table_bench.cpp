@@ -2,13 +2,13 @@
 // main window's editor: the dialog is filled and confirmed in place of the user, the
 // rest is the program's own command. Time and peak memory above the empty window.
 #include "app/main_window.h"
-#include "dialogs/forms/tabelle.h"
 #include "editor/editor_control.h"
 #include "platform/qt_platform.h"
 #include "process_memory.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -24,10 +24,9 @@ public:
     QString counts;
 
     bool showModal(QDialog& dialog) override {
-        auto& table = static_cast<Tabelle&>(dialog);
-        table.TXT_Spalten->setText(counts);
-        table.TXT_Zeilen->setText(counts);
-        table.Bef_OK->click();
+        for (const char* field : {"TXT_Spalten", "TXT_Zeilen"})
+            dialog.findChild<QLineEdit*>(QLatin1String(field))->setText(counts);
+        dialog.findChild<QPushButton*>(QStringLiteral("Bef_OK"))->click();
         return dialog.result() == QDialog::Accepted;
     }
 };

@@ -15,7 +15,8 @@ QString htmlAttribute(const QString& name, const QString& value);
 QString cssLength(const QString& value, bool acceptsPercent);
 
 // Collects "property: value; " declarations in order and writes them as
-// " style="..."": trimmed, the last ";" dropped, nothing when there is none.
+// " style="..."": trimmed, the last ";" dropped, nothing when there is none; a '"'
+// in a value (a quoted font family) is written as "&quot;".
 class StyleBuilder {
 public:
     // Adds the declaration unless the value (trimmed) is empty.

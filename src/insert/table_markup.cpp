@@ -14,31 +14,18 @@ const QString rowEnd = QStringLiteral("  </tr>\r\n");
 const QString headingCell = QStringLiteral("   <th>Spaltentitel</th>\r\n");
 const QString dataCell = QStringLiteral("   <td>Zellentext</td>\r\n");
 
-struct Declaration {
-    const char* property;
-    const char* value;
-};
 // By TableAlignment; Standard writes nothing.
 constexpr std::array<const char*, 4> horizontalValues = {"", "left", "center", "right"};
-// The table's own alignment in the CSS form; empty declarations write nothing.
-constexpr std::array<std::array<Declaration, 2>, 4> tableAlignments = {{
-    {{{"", ""}, {"", ""}}},
-    {{{"float", "left"}, {"", ""}}},
-    {{{"margin-left", "auto"}, {"margin-right", "auto"}}},
-    {{{"float", "right"}, {"", ""}}},
-}};
+// The table's own alignment in the CSS form.
+constexpr CssDeclaration floatLeft[] = {{"float", "left"}};
+constexpr CssDeclaration autoMargins[] = {{"margin-left", "auto"}, {"margin-right", "auto"}};
+constexpr CssDeclaration floatRight[] = {{"float", "right"}};
+constexpr std::array<std::span<const CssDeclaration>, 4> tableAlignments = {
+    std::span<const CssDeclaration>(), floatLeft, autoMargins, floatRight};
 constexpr std::array<const char*, 4> verticalValues = {"", "top", "middle", "bottom"};
 
 QString latin1(const char* text) {
     return QString::fromLatin1(text);
-}
-
-// The CSS border of a width in pixels; zero is written as the given text.
-QString borderValue(const QString& width, const QString& zero) {
-    const QString v = trimBlanks(width);
-    if (v.isEmpty())
-        return {};
-    return v == QLatin1String("0") ? zero : v + QStringLiteral("px solid gray");
 }
 
 QString htmlBorder(const TableFields& f) {
@@ -63,9 +50,9 @@ QString cssTableAttributes(const TableFields& f) {
     StyleBuilder style;
     style.add(QStringLiteral("width"), cssLength(f.width, true));
     style.add(QStringLiteral("height"), cssLength(f.height, true));
-    for (const Declaration& d : tableAlignments[size_t(f.alignment)])
+    for (const CssDeclaration& d : tableAlignments[size_t(f.alignment)])
         style.add(latin1(d.property), latin1(d.value));
-    style.add(QStringLiteral("border"), borderValue(f.borderWidth, QStringLiteral("none")));
+    style.add(QStringLiteral("border"), cssBorderValue(f.borderWidth, QStringLiteral("none")));
     style.add(QStringLiteral("border-spacing"), cssLength(f.cellspacing, false));
     style.add(QStringLiteral("background-color"), f.bgColor);
     const QString image = trimBlanks(f.backgroundImage);
@@ -116,6 +103,28 @@ qint64 rowsLength(const TableCounts& counts) {
 }
 
 } // namespace
+
+const char* alignValue(TableAlignment alignment) {
+    return horizontalValues[size_t(alignment)];
+}
+
+std::span<const CssDeclaration> tableAlignmentDeclarations(TableAlignment alignment) {
+    return tableAlignments[size_t(alignment)];
+}
+
+QString cssBorderValue(const QString& width, const QString& zero) {
+    const QString v = trimBlanks(width);
+    if (v.isEmpty())
+        return {};
+    return v == QLatin1String("0") ? zero : v + QStringLiteral("px solid gray");
+}
+
+QString cssCellPadding(const QString& value) {
+    const QString v = trimBlanks(value);
+    if (v == QLatin1String("0") || v == QLatin1String("0%"))
+        return QStringLiteral("0");
+    return cssLength(v, true);
+}
 
 TableCounts tableCounts(const TableFields& fields) {
     TableCounts counts{int(qMin<qint64>(leadingNumber(fields.columns), 9999)),
@@ -185,17 +194,6 @@ Insertion rowMarkup(const RowFields& f, bool css, const QString& selection) {
                           QStringLiteral("</tr>"), selection);
 }
 
-namespace {
-
-QString cellPadding(const QString& value) {
-    const QString v = trimBlanks(value);
-    if (v == QLatin1String("0") || v == QLatin1String("0%"))
-        return QStringLiteral("0");
-    return cssLength(v, true);
-}
-
-} // namespace
-
 Insertion cellMarkup(const CellFields& f, bool css, const QString& selection) {
     const QString horizontal = latin1(horizontalValues[size_t(f.horizontal)]);
     const QString vertical = latin1(verticalValues[size_t(f.vertical)]);
@@ -207,8 +205,8 @@ Insertion cellMarkup(const CellFields& f, bool css, const QString& selection) {
             StyleBuilder()
                 .add(QStringLiteral("width"), cssLength(f.width, true))
                 .add(QStringLiteral("height"), cssLength(f.height, true))
-                .add(QStringLiteral("border"), borderValue(f.border, QStringLiteral("0")))
-                .add(QStringLiteral("padding"), cellPadding(f.padding))
+                .add(QStringLiteral("border"), cssBorderValue(f.border, QStringLiteral("0")))
+                .add(QStringLiteral("padding"), cssCellPadding(f.padding))
                 .add(QStringLiteral("text-align"), horizontal)
                 .add(QStringLiteral("vertical-align"), vertical)
                 .add(QStringLiteral("background-color"), f.bgColor)

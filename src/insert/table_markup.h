@@ -5,10 +5,23 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <span>
 
 // Alignment options in the order the dialogs show them.
 enum class TableAlignment { Standard, Left, Centre, Right };
 enum class VerticalAlignment { Standard, Top, Middle, Bottom };
+
+// The align value of an alignment in the HTML form; empty for Standard.
+const char* alignValue(TableAlignment alignment);
+
+// A declaration that a builder writes as it stands.
+struct CssDeclaration {
+    const char* property;
+    const char* value;
+};
+// A table's own alignment in the CSS form: a float to either side, or auto margins on
+// both for the centre; none for Standard.
+std::span<const CssDeclaration> tableAlignmentDeclarations(TableAlignment alignment);
 
 // The fields of the table dialog as typed.
 struct TableFields {
@@ -82,6 +95,12 @@ struct CellFields {
     QString bgColor;
     bool nowrap = false;
 };
+
+// The CSS border of a width in pixels ("2px solid gray"); zero is written as `zero`
+// ("none" for tables, "0" for cells), an empty width as nothing.
+QString cssBorderValue(const QString& width, const QString& zero);
+// A cell's CSS padding: a length with "px" or "%", zero as "0".
+QString cssCellPadding(const QString& value);
 
 // "<td ...>" or "<th ...>" around the selection (inline wrap).
 Insertion cellMarkup(const CellFields& fields, bool css, const QString& selection);

@@ -86,7 +86,7 @@ public:
             setDeclaration(*tag, change.name, change.value.value_or(QString()));
             return true;
         case ElementChange::Kind::RemoveDeclaration:
-            removeDeclaration(*tag, change.name);
+            removeDeclaration(*tag, change.name, change.value);
             return true;
         case ElementChange::Kind::ReplaceContent:
             return replaceContent(*tag, change.value.value_or(QString()));
@@ -166,7 +166,8 @@ private:
         setStyle(tag, *style, styleValue);
     }
 
-    void removeDeclaration(const Tag& tag, const QString& property) {
+    void removeDeclaration(const Tag& tag, const QString& property,
+                           const std::optional<QString>& value) {
         const TagAttribute* style = tag.attribute(u"style");
         if (!style)
             return;
@@ -175,7 +176,8 @@ private:
             removed = false;
             const QList<Declaration> declarations = declarationsOf(styleValue);
             for (qsizetype i = declarations.size() - 1; i >= 0 && !removed; --i) {
-                if (declarations[i].property.compare(property, Qt::CaseInsensitive) != 0)
+                if (declarations[i].property.compare(property, Qt::CaseInsensitive) != 0 ||
+                    (value && declarations[i].value.compare(*value, Qt::CaseInsensitive) != 0))
                     continue;
                 const auto [from, to] = declarationExtent(styleValue, declarations, i);
                 styleValue.remove(from, to - from);

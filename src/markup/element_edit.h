@@ -53,6 +53,10 @@ struct ElementChange {
     static ElementChange removeDeclaration(QString property) {
         return {Kind::RemoveDeclaration, std::move(property), std::nullopt};
     }
+    // Removes the declaration only where its value is this keyword (any letter case).
+    static ElementChange removeDeclarationOf(QString property, QString value) {
+        return {Kind::RemoveDeclaration, std::move(property), std::move(value)};
+    }
     static ElementChange replaceContent(QString content) {
         return {Kind::ReplaceContent, QString(), std::move(content)};
     }

@@ -85,7 +85,7 @@ void ReferenceCommands::Men_Befehle() {
             c_.host.message(MessageIcon::Warning, MessageButtons::Ok, QStringLiteral("Hilfe"),
                             QStringLiteral("Kein Eintrag selektiert."));
         else
-            showTopic(topic, dialog, *dialog.Liste1);
+            showTopic(topic, dialog, dialog); // then the list takes the focus back
     });
     runCentredDialog(c_.host, dialog, c_.editor);
 }
@@ -109,11 +109,11 @@ void ReferenceCommands::showTopic(const QString& topic, QWidget& parent, QWidget
 
 void ReferenceCommands::printPage(const ReferencePage& page, Befehl& window) {
     Drucken dialog({false, [this] { printing_.chooseSetup(); }, std::nullopt}, &window);
-    if (!runCentredDialog(c_.host, dialog, *window.Bef_OK))
+    // The page gives its OK button the focus back afterwards.
+    if (!runCentredDialog(c_.host, dialog, window))
         return;
     c_.global.Kopien = dialog.result().copies;
     printCopies(page);
-    window.Bef_OK->setFocus();
 }
 
 void ReferenceCommands::printCopies(const ReferencePage& page) {

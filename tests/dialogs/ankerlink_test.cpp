@@ -77,7 +77,9 @@ TEST_F(AnkerLinkTest, TheBrowseButtonFillsThePageField) {
                 host.dialogScripts.push_front([&](QDialog& question) {
                     question.findChild<QRadioButton*>(QString::fromLatin1(c.option))
                         ->setChecked(true);
-                    dynamic_cast<kopieren1&>(question).Bef_OK->click();
+                    dynamic_cast<kopieren1&>(question)
+                        .findChild<QPushButton*>(QStringLiteral("Bef_OK"))
+                        ->click();
                     return question.result() == QDialog::Accepted;
                 });
             }

@@ -129,7 +129,9 @@ TEST_F(BildTest, APickedPictureFillsWidthAndHeight) {
                 FileDialogResult{c.picked, QFileInfo(c.picked).fileName(), 1});
             if (c.outside) {
                 host.dialogScripts.push_front([](QDialog& question) {
-                    dynamic_cast<kopieren1&>(question).Bef_OK->click();
+                    dynamic_cast<kopieren1&>(question)
+                        .findChild<QPushButton*>(QStringLiteral("Bef_OK"))
+                        ->click();
                     return true;
                 });
             }
@@ -184,7 +186,9 @@ TEST_F(BildTest, AfterARefusedOrFailedCopyTheSizeIsThatOfTheNamedFile) {
             if (c.replace)
                 host.answers.push_back(*c.replace);
             host.dialogScripts.push_front([](QDialog& question) {
-                dynamic_cast<kopieren1&>(question).Bef_OK->click();
+                dynamic_cast<kopieren1&>(question)
+                    .findChild<QPushButton*>(QStringLiteral("Bef_OK"))
+                    ->click();
                 return true;
             });
             bild.Bef_Suchen->click();

@@ -115,8 +115,8 @@ TEST_F(DialogKitTest, EnterInAFieldStillPressesOk) {
 TEST(DialogKeys, EnterOnCancelInTheCopyQuestionCopiesNothing) {
     kopieren1 question({true}, nullptr);
     question.show();
-    question.Bef_Abbrechen->setFocus();
-    QTest::keyClick(question.Bef_Abbrechen, Qt::Key_Return);
+    control<QPushButton>(question, "Bef_Abbrechen")->setFocus();
+    QTest::keyClick(control<QPushButton>(question, "Bef_Abbrechen"), Qt::Key_Return);
     EXPECT_EQ(question.QDialog::result(), QDialog::Rejected);
     EXPECT_FALSE(question.isVisible());
 }

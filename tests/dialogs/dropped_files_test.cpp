@@ -84,9 +84,9 @@ TEST_F(DroppedFilesTest, APictureFromElsewhereAsksTheCopyQuestionFirst) {
     ASSERT_TRUE(QImage(5, 6, QImage::Format_RGB32).save(picture));
     host.dialogScripts.push_back([](QDialog& dialog) {
         auto& question = dynamic_cast<kopieren1&>(dialog);
-        EXPECT_FALSE(question.Opt_relativer_Pfad->isEnabled());
-        question.Opt_kopieren->setChecked(true);
-        question.Bef_OK->click();
+        EXPECT_FALSE(control<QRadioButton>(question, "Opt_relativer_Pfad")->isEnabled());
+        control<QRadioButton>(question, "Opt_kopieren")->setChecked(true);
+        control<QPushButton>(question, "Bef_OK")->click();
         return true;
     });
     fillAndConfirm<Bild>(host, [](Bild& bild) {
@@ -111,7 +111,7 @@ TEST_F(DroppedFilesTest, AfterARefusedReplaceTheSizeIsThatOfTheFileInTheWorkingF
     ASSERT_TRUE(QImage(5, 6, QImage::Format_RGB32).save(picture));
     ASSERT_TRUE(QImage(3, 2, QImage::Format_RGB32).save(workPath(QStringLiteral("Bild.png"))));
     host.dialogScripts.push_back([](QDialog& dialog) {
-        dynamic_cast<kopieren1&>(dialog).Bef_OK->click();
+        control<QPushButton>(dialog, "Bef_OK")->click();
         return true;
     });
     host.answers.push_back(MessageAnswer::No);

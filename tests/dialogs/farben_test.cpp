@@ -35,19 +35,19 @@ TEST_F(FarbenTest, SixteenColoursInTwoColumnsWithWeitereAndAbbrechen) {
         EXPECT_NE(palette.findChild<QPushButton*>(QLatin1String(name)), nullptr) << name;
     EXPECT_EQ(palette.findChild<QPushButton*>(QStringLiteral("Bef_fuchsia"))->text(),
               QStringLiteral("Fuchsia"));
-    EXPECT_EQ(palette.Kontr_Farbnamen->text(),
+    EXPECT_EQ(control<QCheckBox>(palette, "Kontr_Farbnamen")->text(),
               QStringLiteral("Farbnamen statt RGB-Werte benutzen "));
-    EXPECT_EQ(palette.Bef_Weitere->text(), QStringLiteral("Weitere..."));
-    EXPECT_EQ(palette.Bef_Abbrechen->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(control<QPushButton>(palette, "Bef_Weitere")->text(), QStringLiteral("Weitere..."));
+    EXPECT_EQ(control<QPushButton>(palette, "Bef_Abbrechen")->text(), QStringLiteral("Abbrechen"));
     EXPECT_EQ(palette.windowTitle(), QStringLiteral("Farben"));
 }
 
 TEST_F(FarbenTest, NamesOnlyWhereTheCallerAllowsThem) {
     Farben allowed({true, true, 0, {}});
-    EXPECT_TRUE(allowed.Kontr_Farbnamen->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(allowed, "Kontr_Farbnamen")->isChecked());
     Farben hexOnly({true, false, 0, {}});
-    EXPECT_FALSE(hexOnly.Kontr_Farbnamen->isChecked());
-    EXPECT_FALSE(hexOnly.Kontr_Farbnamen->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>(hexOnly, "Kontr_Farbnamen")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(hexOnly, "Kontr_Farbnamen")->isEnabled());
 }
 
 TEST_F(FarbenTest, AColourButtonWritesNameOrValueAndTheBoxIsRemembered) {

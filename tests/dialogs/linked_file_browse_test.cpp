@@ -1,3 +1,4 @@
+#include "dialog_script.h"
 #include "dialogs/forms/kopieren1.h"
 #include "dialogs/kit/linked_file_browse.h"
 #include "editor/global.h"
@@ -27,14 +28,14 @@ std::function<bool(QDialog&)> answerKopieren1(CopyQuestion& seen, const char* op
     return [&seen, option, press](QDialog& dialog) {
         auto& question = dynamic_cast<kopieren1&>(dialog);
         seen.shown = true;
-        seen.relativeEnabled = question.Opt_relativer_Pfad->isEnabled();
-        seen.kopierenChosen = question.Opt_kopieren->isChecked();
+        seen.relativeEnabled = control<QRadioButton>(question, "Opt_relativer_Pfad")->isEnabled();
+        seen.kopierenChosen = control<QRadioButton>(question, "Opt_kopieren")->isChecked();
         if (option)
             dialog.findChild<QRadioButton*>(QString::fromLatin1(option))->setChecked(true);
         if (press == Press::Ok)
-            question.Bef_OK->click();
+            control<QPushButton>(question, "Bef_OK")->click();
         else if (press == Press::Abbrechen)
-            question.Bef_Abbrechen->click();
+            control<QPushButton>(question, "Bef_Abbrechen")->click();
         else
             dialog.close();
         return dialog.result() == QDialog::Accepted;

@@ -54,11 +54,11 @@ TEST_F(TableDialogsTest, TableWorkedExampleReplacesTheSelectionInOneUndoStep) {
     editor().setSelStart(7);
     editor().setSelLength(3);
     fillAndConfirm<Tabelle>(host, [](Tabelle& d) {
-        d.TXT_Spalten->setText(QStringLiteral("2"));
-        d.TXT_Zeilen->setText(QStringLiteral("3"));
-        d.TXT_Breite->setText(QStringLiteral("80%"));
-        d.Opt_zentriert->setChecked(true);
-        d.TXT_caption->setText(QStringLiteral("Preise"));
+        control<QLineEdit>(d, "TXT_Spalten")->setText(QStringLiteral("2"));
+        control<QLineEdit>(d, "TXT_Zeilen")->setText(QStringLiteral("3"));
+        control<QLineEdit>(d, "TXT_Breite")->setText(QStringLiteral("80%"));
+        control<QRadioButton>(d, "Opt_zentriert")->setChecked(true);
+        control<QLineEdit>(d, "TXT_caption")->setText(QStringLiteral("Preise"));
     });
     run("Men_Tabelle");
     const QString table =
@@ -75,9 +75,9 @@ TEST_F(TableDialogsTest, TableInCssFormWrapsTheSelectionWithoutCounts) {
     editor().setWholeText(QStringLiteral("abc"));
     editor().setSelLength(3);
     fillAndConfirm<Tabelle>(host, [](Tabelle& d) {
-        EXPECT_TRUE(d.TXT_Border->text().isEmpty());
-        EXPECT_FALSE(d.TXT_cellpadding->isEnabled());
-        d.TXT_Dateiname->setText(QStringLiteral("bild.jpg"));
+        EXPECT_TRUE(control<QLineEdit>(d, "TXT_Border")->text().isEmpty());
+        EXPECT_FALSE(control<QLineEdit>(d, "TXT_cellpadding")->isEnabled());
+        control<QLineEdit>(d, "TXT_Dateiname")->setText(QStringLiteral("bild.jpg"));
     });
     run("Men_Tabelle");
     EXPECT_EQ(editor().wholeText(),
@@ -98,14 +98,17 @@ TEST_F(TableDialogsTest, BorderCheckBoxInBothForms) {
     for (const auto& c : cases) {
         window->setChecked(Switch::Men_CSS, c.css);
         inspectAndCancel<Tabelle>(host, [&c](Tabelle& d) {
-            EXPECT_EQ(d.TXT_Border->text(), QString::fromLatin1(c.openedBorder));
-            EXPECT_EQ(d.TXT_cellpadding->isEnabled(), !c.css);
-            d.Kontr_Border->click();
-            EXPECT_EQ(d.TXT_Border->isEnabled(), c.uncheckedEnabled);
-            EXPECT_EQ(d.TXT_Border->text(), QString::fromLatin1(c.uncheckedBorder));
-            d.Kontr_Border->click();
-            EXPECT_TRUE(d.TXT_Border->isEnabled());
-            EXPECT_EQ(d.TXT_Border->text(), QString::fromLatin1(c.openedBorder));
+            EXPECT_EQ(control<QLineEdit>(d, "TXT_Border")->text(),
+                      QString::fromLatin1(c.openedBorder));
+            EXPECT_EQ(control<QLineEdit>(d, "TXT_cellpadding")->isEnabled(), !c.css);
+            control<QCheckBox>(d, "Kontr_Border")->click();
+            EXPECT_EQ(control<QLineEdit>(d, "TXT_Border")->isEnabled(), c.uncheckedEnabled);
+            EXPECT_EQ(control<QLineEdit>(d, "TXT_Border")->text(),
+                      QString::fromLatin1(c.uncheckedBorder));
+            control<QCheckBox>(d, "Kontr_Border")->click();
+            EXPECT_TRUE(control<QLineEdit>(d, "TXT_Border")->isEnabled());
+            EXPECT_EQ(control<QLineEdit>(d, "TXT_Border")->text(),
+                      QString::fromLatin1(c.openedBorder));
         });
         run("Men_Tabelle");
     }
@@ -115,13 +118,13 @@ TEST_F(TableDialogsTest, BorderCheckBoxInBothForms) {
 TEST_F(TableDialogsTest, KeyFiltersOfTheFields) {
     window->setChecked(Switch::Men_Umlaute, true);
     inspectAndCancel<Tabelle>(host, [](Tabelle& d) {
-        typeText(d.TXT_caption, QStringLiteral("Größe"));
-        EXPECT_EQ(d.TXT_caption->text(), QStringLiteral("Gr&ouml;&szlig;e"));
+        typeText(control<QLineEdit>(d, "TXT_caption"), QStringLiteral("Größe"));
+        EXPECT_EQ(control<QLineEdit>(d, "TXT_caption")->text(), QStringLiteral("Gr&ouml;&szlig;e"));
         d.show();
-        typeText(d.TXT_Spalten, QStringLiteral("1a2-% 345"));
-        EXPECT_EQ(d.TXT_Spalten->text(), QStringLiteral("1234"));
-        typeText(d.TXT_Breite, QStringLiteral("50%x"));
-        EXPECT_EQ(d.TXT_Breite->text(), QStringLiteral("50%"));
+        typeText(control<QLineEdit>(d, "TXT_Spalten"), QStringLiteral("1a2-% 345"));
+        EXPECT_EQ(control<QLineEdit>(d, "TXT_Spalten")->text(), QStringLiteral("1234"));
+        typeText(control<QLineEdit>(d, "TXT_Breite"), QStringLiteral("50%x"));
+        EXPECT_EQ(control<QLineEdit>(d, "TXT_Breite")->text(), QStringLiteral("50%"));
     });
     run("Men_Tabelle");
 }
@@ -130,17 +133,17 @@ TEST_F(TableDialogsTest, TooLargeTableIsRefusedOnOkAndTheDialogKeepsItsEntries) 
     editor().setWholeText(QStringLiteral("bleibt"));
     host.dialogScripts.push_back([this](QDialog& dialog) {
         auto& d = static_cast<Tabelle&>(dialog);
-        d.TXT_Spalten->setText(QStringLiteral("9999"));
-        d.TXT_Zeilen->setText(QStringLiteral("9999"));
-        d.TXT_caption->setText(QStringLiteral("Preise"));
+        control<QLineEdit>(d, "TXT_Spalten")->setText(QStringLiteral("9999"));
+        control<QLineEdit>(d, "TXT_Zeilen")->setText(QStringLiteral("9999"));
+        control<QLineEdit>(d, "TXT_caption")->setText(QStringLiteral("Preise"));
         EXPECT_FALSE(pressOk(d));
         EXPECT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(d.TXT_Spalten->text(), QStringLiteral("9999"));
-        EXPECT_EQ(d.TXT_caption->text(), QStringLiteral("Preise"));
+        EXPECT_EQ(control<QLineEdit>(d, "TXT_Spalten")->text(), QStringLiteral("9999"));
+        EXPECT_EQ(control<QLineEdit>(d, "TXT_caption")->text(), QStringLiteral("Preise"));
         EXPECT_EQ(editor().wholeText(), QStringLiteral("bleibt"));
         EXPECT_EQ(host.busyCalls, 0);
-        d.TXT_Zeilen->setText(QStringLiteral("1"));
-        d.TXT_Spalten->setText(QStringLiteral("1"));
+        control<QLineEdit>(d, "TXT_Zeilen")->setText(QStringLiteral("1"));
+        control<QLineEdit>(d, "TXT_Spalten")->setText(QStringLiteral("1"));
         return pressOk(d);
     });
     run("Men_Tabelle");
@@ -159,8 +162,8 @@ TEST_F(TableDialogsTest, ATableBeyondTheProcesssMemoryLimitIsRefused) {
         GTEST_SKIP() << "no address-space limit under AddressSanitizer";
     editor().setWholeText(QStringLiteral("bleibt"));
     fillAndConfirm<Tabelle>(host, [](Tabelle& d) {
-        d.TXT_Spalten->setText(QStringLiteral("2000"));
-        d.TXT_Zeilen->setText(QStringLiteral("2000"));
+        control<QLineEdit>(d, "TXT_Spalten")->setText(QStringLiteral("2000"));
+        control<QLineEdit>(d, "TXT_Zeilen")->setText(QStringLiteral("2000"));
     });
     {
         // As under ulimit -v: the machine's free memory would let the table pass.
@@ -176,8 +179,8 @@ TEST_F(TableDialogsTest, ATableBeyondTheProcesssMemoryLimitIsRefused) {
 
 TEST_F(TableDialogsTest, LargeTableUnderTheBusyPointer) {
     fillAndConfirm<Tabelle>(host, [](Tabelle& d) {
-        d.TXT_Spalten->setText(QStringLiteral("100"));
-        d.TXT_Zeilen->setText(QStringLiteral("200"));
+        control<QLineEdit>(d, "TXT_Spalten")->setText(QStringLiteral("100"));
+        control<QLineEdit>(d, "TXT_Zeilen")->setText(QStringLiteral("200"));
     });
     run("Men_Tabelle");
     EXPECT_GT(host.busyCalls, 0);
@@ -192,7 +195,8 @@ TEST_F(TableDialogsTest, BackgroundPictureIsBrowsedAsAPicture) {
         FileDialogResult{workPath("Bild.JPG"), QStringLiteral("Bild.JPG"), 1});
     window->setChecked(Switch::Men_Kleinbuchstaben, true);
     window->setChecked(Switch::Men_CSS, false);
-    fillAndConfirm<Tabelle>(host, [](Tabelle& d) { d.Bef_Suchen->click(); });
+    fillAndConfirm<Tabelle>(host,
+                            [](Tabelle& d) { control<QToolButton>(d, "Bef_Suchen")->click(); });
     run("Men_Tabelle");
     ASSERT_EQ(host.fileRequests.size(), 1u);
     EXPECT_EQ(host.fileRequests[0].defaultExtension, QStringLiteral("jpg"));
@@ -215,10 +219,10 @@ TEST_F(TableDialogsTest, RowInBothForms) {
         editor().setWholeText(QStringLiteral("x"));
         editor().setSelLength(1);
         fillAndConfirm<Tabellenzeile>(host, [](Tabellenzeile& d) {
-            d.TXT_Hoehe->setText(QStringLiteral("30"));
+            control<QLineEdit>(d, "TXT_Hoehe")->setText(QStringLiteral("30"));
             d.findChild<QRadioButton*>(QStringLiteral("Opt_zentriert"))->setChecked(true);
             d.findChild<QRadioButton*>(QStringLiteral("Opt_oben"))->setChecked(true);
-            d.TXT_BGColor->setText(QStringLiteral("#FFFF00"));
+            control<QLineEdit>(d, "TXT_BGColor")->setText(QStringLiteral("#FFFF00"));
         });
         run("Men_Tabellenzeile");
         EXPECT_EQ(editor().wholeText(), QString::fromLatin1(c.text));
@@ -242,17 +246,17 @@ TEST_F(TableDialogsTest, CellInBothFormsWithItsFieldsEnabledByTheForm) {
         editor().setSelLength(5);
         const bool css = c.css;
         fillAndConfirm<Tabellenzelle>(host, [css](Tabellenzelle& d) {
-            EXPECT_TRUE(d.Opt_TD->isChecked());
-            EXPECT_EQ(d.TXT_border->isEnabled(), css);
-            EXPECT_EQ(d.TXT_padding->isEnabled(), css);
-            d.Opt_TH->setChecked(true);
-            d.TXT_Breite->setText(QStringLiteral("50%"));
-            d.TXT_colspan->setText(QStringLiteral("2"));
-            d.TXT_border->setText(QStringLiteral("1"));
-            d.TXT_padding->setText(QStringLiteral("4"));
+            EXPECT_TRUE(control<QRadioButton>(d, "Opt_TD")->isChecked());
+            EXPECT_EQ(control<QLineEdit>(d, "TXT_border")->isEnabled(), css);
+            EXPECT_EQ(control<QLineEdit>(d, "TXT_padding")->isEnabled(), css);
+            control<QRadioButton>(d, "Opt_TH")->setChecked(true);
+            control<QLineEdit>(d, "TXT_Breite")->setText(QStringLiteral("50%"));
+            control<QLineEdit>(d, "TXT_colspan")->setText(QStringLiteral("2"));
+            control<QLineEdit>(d, "TXT_border")->setText(QStringLiteral("1"));
+            control<QLineEdit>(d, "TXT_padding")->setText(QStringLiteral("4"));
             d.findChild<QRadioButton*>(QStringLiteral("Opt_rechts"))->setChecked(true);
             d.findChild<QRadioButton*>(QStringLiteral("Opt_mittig"))->setChecked(true);
-            d.Kontr_nowrap->setChecked(true);
+            control<QCheckBox>(d, "Kontr_nowrap")->setChecked(true);
         });
         run("Men_Tabellenzelle");
         EXPECT_EQ(editor().wholeText(), QString::fromLatin1(c.text));

@@ -55,6 +55,9 @@ TEST(Markup, StyleIsTrimmedWithoutLastSemicolonAndNeverEmpty) {
                   .add(QStringLiteral("text-align"), QStringLiteral("center"))
                   .attribute(),
               QStringLiteral(" style=\"width: 300px; text-align: center\""));
+    EXPECT_EQ(
+        StyleBuilder().add(QStringLiteral("font-family"), QStringLiteral("\"A B\"")).attribute(),
+        QStringLiteral(" style=\"font-family: &quot;A B&quot;\""));
 }
 
 TEST(Markup, CssLengthsGetPixelsUnlessPercentIsAccepted) {

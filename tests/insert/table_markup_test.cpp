@@ -136,6 +136,12 @@ TEST(TableMarkup, StartTagAndCaptionCases) {
              f.captionBelow = true;
          }),
          "<table border=\"1\">\r\n<caption style=\"caption-side: bottom\">T</caption>\r\n"},
+        {"html quote in a value", false,
+         with([](TableFields& f) { f.backgroundImage = QStringLiteral("a\"b.jpg"); }),
+         "<table border=\"1\" background=\"a&quot;b.jpg\">\r\n"},
+        {"css quote in a value", true,
+         with([](TableFields& f) { f.backgroundImage = QStringLiteral("\"a b.jpg\""); }),
+         "<table border=\"1\" style=\"background-image: url(&quot;a b.jpg&quot;)\">\r\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tableMarkup(c.fields, c.css, {}).text,
@@ -260,6 +266,8 @@ TEST(RowMarkup, WorkedExamplesAndDefaults) {
     percent.height = QStringLiteral("10%");
     percent.horizontal = TableAlignment::Left;
     percent.vertical = VerticalAlignment::Bottom;
+    RowFields quoted;
+    quoted.bgColor = QStringLiteral("a\"b");
     const struct {
         RowFields fields;
         bool css;
@@ -276,6 +284,8 @@ TEST(RowMarkup, WorkedExamplesAndDefaults) {
         {{}, false, "", "<tr>\r\n</tr>"},
         {{}, true, "", "<tr>\r\n</tr>"},
         {{}, false, "<td>a</td>\r\n<td>b</td>", "<tr>\r\n<td>a</td>\r\n<td>b</td>\r\n</tr>"},
+        {quoted, false, "", "<tr bgcolor=\"a&quot;b\">\r\n</tr>"},
+        {quoted, true, "", "<tr style=\"background-color: a&quot;b\">\r\n</tr>"},
     };
     for (const auto& c : cases) {
         const Insertion result = rowMarkup(c.fields, c.css, QString::fromUtf8(c.selection));
@@ -347,6 +357,10 @@ TEST(CellMarkup, WorkedExamplesAndEdgeCases) {
          "<td width=\"1\" height=\"2%\" colspan=\"3\" rowspan=\"4\" align=\"left\" "
          "valign=\"bottom\" "
          "bgcolor=\"blue\" nowrap></td>"},
+        {"html quote in a value", with([](CellFields& f) { f.bgColor = QStringLiteral("a\"b"); }),
+         false, "", "<td bgcolor=\"a&quot;b\"></td>"},
+        {"css quote in a value", with([](CellFields& f) { f.bgColor = QStringLiteral("a\"b"); }),
+         true, "", "<td style=\"background-color: a&quot;b\"></td>"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cellMarkup(c.fields, c.css, QString::fromUtf8(c.selection)).text,

@@ -140,6 +140,10 @@ TEST(ElementEdit, EditsDeclarationsInsideStyle) {
         {"<td style=\"a: 1;\">", {Change::removeDeclaration("A")}, "<td>"},
         {"<td style=\"a: 1; a: 2\">", {Change::removeDeclaration("a")}, "<td>"},
         {"<td style=\"a: 1\">", {Change::removeDeclaration("b")}, "<td style=\"a: 1\">"},
+        {"<table style=\"margin-left: AUTO; margin-right: 2em\">",
+         {Change::removeDeclarationOf("margin-left", "auto"),
+          Change::removeDeclarationOf("margin-right", "auto")},
+         "<table style=\"margin-right: 2em\">"},
     });
 }
 

@@ -1,3 +1,4 @@
+#include "dialogs/dialog_script.h"
 #include "dialogs/forms/autor.h"
 #include "editor/editor_control.h"
 #include "file_helpers.h"
@@ -85,7 +86,7 @@ TEST_F(DefaultPageTest, TheBuiltInSkeletonReplacesTheSelection) {
 }
 
 TEST_F(DefaultPageTest, SavingTheDialogAtOnceGivesTwentyLinesWithoutDate) {
-    openDialog([](Autor& dialog) { dialog.Bef_Speichern->click(); });
+    openDialog([](Autor& dialog) { control<QPushButton>(dialog, "Bef_Speichern")->click(); });
     const QByteArray saved = readBytes(homePath("Standard.htm"));
     EXPECT_EQ(saved.count("\r\n"), 20);
     EXPECT_TRUE(saved.endsWith("</html>\r\n"));
@@ -99,8 +100,8 @@ TEST_F(DefaultPageTest, TheDialogShowsTheFileLessOneLineBreak) {
     writeBytes(homePath("Standard.htm"), "eigen \xE4\r\n\r\n\r\n");
     QString shown;
     openDialog([&](Autor& dialog) {
-        shown = dialog.Text1->toPlainText();
-        dialog.Bef_Abbrechen->click();
+        shown = control<QPlainTextEdit>(dialog, "Text1")->toPlainText();
+        control<QPushButton>(dialog, "Bef_Abbrechen")->click();
     });
     EXPECT_EQ(shown, QStringLiteral("eigen ä\n\n"));
     insertPage();
@@ -111,8 +112,10 @@ TEST_F(DefaultPageTest, AFileOverTheLimitGivesTheMessageAndTheBuiltInText) {
     QByteArray big(60001, 'x');
     writeBytes(homePath("Standard.htm"), big);
     openDialog([](Autor& dialog) {
-        EXPECT_TRUE(dialog.Text1->toPlainText().startsWith(QStringLiteral("<!DOCTYPE html>")));
-        dialog.Bef_Speichern->click();
+        EXPECT_TRUE(control<QPlainTextEdit>(dialog, "Text1")
+                        ->toPlainText()
+                        .startsWith(QStringLiteral("<!DOCTYPE html>")));
+        control<QPushButton>(dialog, "Bef_Speichern")->click();
     });
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, QStringLiteral("Datei zu groß für den Editor."));
@@ -127,18 +130,18 @@ TEST_F(DefaultPageTest, ResetAsksAndDeletes) {
     writeBytes(homePath("Standard.htm"), "eigen\r\n");
     host.answers = {MessageAnswer::Cancel};
     openDialog([](Autor& dialog) {
-        dialog.Bef_zuruecksetzen->click();
+        control<QPushButton>(dialog, "Bef_zuruecksetzen")->click();
         EXPECT_NE(dialog.QDialog::result(), QDialog::Accepted);
     });
     EXPECT_TRUE(QFileInfo::exists(homePath("Standard.htm")));
     EXPECT_EQ(host.messages[0].text, QStringLiteral("Die Datei Standard.htm wird gelöscht."));
     EXPECT_EQ(host.messages[0].buttons, MessageButtons::OkCancel);
     host.answers = {MessageAnswer::Ok};
-    openDialog([](Autor& dialog) { dialog.Bef_zuruecksetzen->click(); });
+    openDialog([](Autor& dialog) { control<QPushButton>(dialog, "Bef_zuruecksetzen")->click(); });
     EXPECT_FALSE(QFileInfo::exists(homePath("Standard.htm")));
     host.answers = {MessageAnswer::Ok};
     openDialog([](Autor& dialog) {
-        dialog.Bef_zuruecksetzen->click();
+        control<QPushButton>(dialog, "Bef_zuruecksetzen")->click();
         EXPECT_EQ(dialog.QDialog::result(), QDialog::Accepted);
         EXPECT_FALSE(dialog.result().save);
     });
@@ -148,13 +151,14 @@ TEST_F(DefaultPageTest, TheTextBoxKeysAndEscape) {
     window->setChecked(Switch::Men_Umlaute, true);
     openDialog([](Autor& dialog) {
         dialog.show();
-        dialog.Text1->setFocus();
-        QTest::keyClick(dialog.Text1, Qt::Key_A, Qt::ControlModifier);
-        typeText(dialog.Text1, QStringLiteral("Grüße"));
-        EXPECT_EQ(dialog.Text1->toPlainText(), QStringLiteral("Gr&uuml;&szlig;e"));
+        control<QPlainTextEdit>(dialog, "Text1")->setFocus();
+        QTest::keyClick(control<QPlainTextEdit>(dialog, "Text1"), Qt::Key_A, Qt::ControlModifier);
+        typeText(control<QPlainTextEdit>(dialog, "Text1"), QStringLiteral("Grüße"));
+        EXPECT_EQ(control<QPlainTextEdit>(dialog, "Text1")->toPlainText(),
+                  QStringLiteral("Gr&uuml;&szlig;e"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_TRUE(dialog.isVisible());
-        dialog.Bef_Abbrechen->click();
+        control<QPushButton>(dialog, "Bef_Abbrechen")->click();
     });
 }
 
@@ -162,13 +166,14 @@ TEST_F(DefaultPageTest, ShiftEnterAndLoneCrAreSavedAsLineBreaks) {
     writeBytes(homePath("Standard.htm"), "eins\rzwei\r\n");
     openDialog([](Autor& dialog) {
         dialog.show();
-        dialog.Text1->setFocus();
-        dialog.Text1->moveCursor(QTextCursor::End);
-        QTest::keyClick(dialog.Text1, Qt::Key_Return, Qt::ShiftModifier);
-        QTest::keyClicks(dialog.Text1, QStringLiteral("drei"));
-        QTest::keyClick(dialog.Text1, Qt::Key_Return);
-        QTest::keyClicks(dialog.Text1, QStringLiteral("vier"));
-        dialog.Bef_Speichern->click();
+        control<QPlainTextEdit>(dialog, "Text1")->setFocus();
+        control<QPlainTextEdit>(dialog, "Text1")->moveCursor(QTextCursor::End);
+        QTest::keyClick(control<QPlainTextEdit>(dialog, "Text1"), Qt::Key_Return,
+                        Qt::ShiftModifier);
+        QTest::keyClicks(control<QPlainTextEdit>(dialog, "Text1"), QStringLiteral("drei"));
+        QTest::keyClick(control<QPlainTextEdit>(dialog, "Text1"), Qt::Key_Return);
+        QTest::keyClicks(control<QPlainTextEdit>(dialog, "Text1"), QStringLiteral("vier"));
+        control<QPushButton>(dialog, "Bef_Speichern")->click();
     });
     EXPECT_EQ(readBytes(homePath("Standard.htm")), QByteArray("eins\r\nzwei\r\ndrei\r\nvier\r\n"));
     editor().setWholeText(QString());
@@ -179,7 +184,7 @@ TEST_F(DefaultPageTest, ShiftEnterAndLoneCrAreSavedAsLineBreaks) {
 TEST_F(DefaultPageTest, NoBreakSpacesSurviveTheDialog) {
     writeBytes(homePath("Standard.htm"), "a\xA0"
                                          "b\r\n");
-    openDialog([](Autor& dialog) { dialog.Bef_Speichern->click(); });
+    openDialog([](Autor& dialog) { control<QPushButton>(dialog, "Bef_Speichern")->click(); });
     EXPECT_EQ(readBytes(homePath("Standard.htm")), QByteArray("a\xA0"
                                                               "b\r\n"));
 }
@@ -195,8 +200,8 @@ TEST_F(DefaultPageTest, CharactersOutsideTheCodePageSurviveStandardHtm) {
     };
     for (const auto& c : cases) {
         openDialog([&c](Autor& dialog) {
-            dialog.Text1->setPlainText(c.text);
-            dialog.Bef_Speichern->click();
+            control<QPlainTextEdit>(dialog, "Text1")->setPlainText(c.text);
+            control<QPushButton>(dialog, "Bef_Speichern")->click();
         });
         EXPECT_EQ(readBytes(homePath("Standard.htm")), c.bytes);
         editor().setWholeText(QString());
@@ -204,8 +209,8 @@ TEST_F(DefaultPageTest, CharactersOutsideTheCodePageSurviveStandardHtm) {
         EXPECT_EQ(editor().wholeText(), c.text + QStringLiteral("\r\n"));
         QString shown;
         openDialog([&shown](Autor& dialog) {
-            shown = dialog.Text1->toPlainText();
-            dialog.Bef_Abbrechen->click();
+            shown = control<QPlainTextEdit>(dialog, "Text1")->toPlainText();
+            control<QPushButton>(dialog, "Bef_Abbrechen")->click();
         });
         EXPECT_EQ(shown, c.text);
     }

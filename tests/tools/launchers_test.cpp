@@ -1,5 +1,6 @@
 #include "app/status_panels.h"
 #include "app/tool_bar.h"
+#include "dialogs/dialog_script.h"
 #include "dialogs/forms/browse.h"
 #include "dialogs/forms/weitere_browser.h"
 #include "editor/editor_control.h"
@@ -186,11 +187,15 @@ TEST_F(LaunchersTest, BrowseProposesABrowserAndOkWritesTessilorIni) {
 // The dialog proposes what the opener found and looks nothing up itself.
 TEST(BrowseDialog, ProposesTheFirstBrowserHandedInUnlessOneIsChosen) {
     const QStringList found{QStringLiteral("/opt/a/browser"), QStringLiteral("/opt/b/browser")};
-    EXPECT_EQ(Browse({QString(), found, {}}).TXT_Browser->text(), found[0]);
-    EXPECT_EQ(Browse({QStringLiteral("  "), found, {}}).TXT_Browser->text(), found[0]);
-    EXPECT_EQ(Browse({QStringLiteral("/usr/bin/mein"), found, {}}).TXT_Browser->text(),
+    const auto proposed = [](const Browse::Input& input) {
+        Browse dialog(input);
+        return control<QLineEdit>(dialog, "TXT_Browser")->text();
+    };
+    EXPECT_EQ(proposed({QString(), found, {}}), found[0]);
+    EXPECT_EQ(proposed({QStringLiteral("  "), found, {}}), found[0]);
+    EXPECT_EQ(proposed({QStringLiteral("/usr/bin/mein"), found, {}}),
               QStringLiteral("/usr/bin/mein"));
-    EXPECT_EQ(Browse({QString(), {}, {}}).TXT_Browser->text(), QString());
+    EXPECT_EQ(proposed({QString(), {}, {}}), QString());
 }
 
 TEST(BrowseDialog, TheOpenerFindsTheBrowsersOnThePathInItsOrder) {

@@ -1,3 +1,4 @@
+#include "dialogs/dialog_script.h"
 #include "dialogs/forms/drucken.h"
 #include "document/document_files.h"
 #include "editor/editor_control.h"
@@ -214,17 +215,17 @@ TEST(QtPrinterDevice, WithoutAnyPrinterBeginFailsInsteadOfCrashing) {
 TEST_F(PrintTest, TheDialogHandsBackCopiesAndRange) {
     int setups = 0;
     Drucken dialog({true, [&setups] { ++setups; }, std::nullopt});
-    EXPECT_TRUE(dialog.Opt_markiert->isChecked());
-    dialog.TXT_Kopien->setText(QStringLiteral("0"));
-    dialog.Bef_Einrichten->click();
-    dialog.Bef_Drucken->click();
+    EXPECT_TRUE(control<QRadioButton>(dialog, "Opt_markiert")->isChecked());
+    control<QLineEdit>(dialog, "TXT_Kopien")->setText(QStringLiteral("0"));
+    control<QPushButton>(dialog, "Bef_Einrichten")->click();
+    control<QPushButton>(dialog, "Bef_Drucken")->click();
     EXPECT_EQ(setups, 1);
     EXPECT_EQ(dialog.result().copies, 1);
     EXPECT_TRUE(dialog.result().selectionOnly);
     Drucken whole({false, [] {}, std::nullopt});
-    EXPECT_FALSE(whole.Opt_markiert->isEnabled());
-    whole.TXT_Kopien->setText(QStringLiteral("12"));
-    whole.Bef_Drucken->click();
+    EXPECT_FALSE(control<QRadioButton>(whole, "Opt_markiert")->isEnabled());
+    control<QLineEdit>(whole, "TXT_Kopien")->setText(QStringLiteral("12"));
+    control<QPushButton>(whole, "Bef_Drucken")->click();
     EXPECT_EQ(whole.result().copies, 12);
     EXPECT_FALSE(whole.result().selectionOnly);
 }

@@ -1,4 +1,5 @@
 #include "app/tool_bar.h"
+#include "dialogs/dialog_script.h"
 #include "dialogs/forms/befehl.h"
 #include "dialogs/forms/hilfe.h"
 #include "editor/editor_control.h"
@@ -32,7 +33,7 @@ void showActive(QDialog& dialog) {
 }
 
 QListWidgetItem* itemOf(Hilfe& list, const QString& topic) {
-    const auto found = list.Liste1->findItems(topic, Qt::MatchExactly);
+    const auto found = control<QListWidget>(list, "Liste1")->findItems(topic, Qt::MatchExactly);
     return found.isEmpty() ? nullptr : found.first();
 }
 
@@ -54,7 +55,7 @@ protected:
                 return false;
             Befehl& page = *shown;
             pages << page.windowTitle();
-            syntaxes << page.Bez_Syntax->text();
+            syntaxes << control<QLabel>(page, "Bez_Syntax")->text();
             if (script)
                 script(page);
             return false;
@@ -74,14 +75,14 @@ protected:
     void printFromList(const QString& topic, const QString& copies,
                        const char* button = "Bef_Drucken") {
         onList([=](Hilfe& list) {
-            list.Liste1->setCurrentItem(itemOf(list, topic));
-            list.Bef_OK->click();
+            control<QListWidget>(list, "Liste1")->setCurrentItem(itemOf(list, topic));
+            control<QPushButton>(list, "Bef_OK")->click();
         });
         onPage([=](Befehl& page) {
             showActive(page);
-            page.Bef_Drucken->click();
+            control<QPushButton>(page, "Bef_Drucken")->click();
             EXPECT_TRUE(page.isVisible());
-            EXPECT_TRUE(page.Bef_OK->hasFocus());
+            EXPECT_TRUE(control<QPushButton>(page, "Bef_OK")->hasFocus());
         });
         host.dialogScripts.push_back([=](QDialog& dialog) {
             EXPECT_FALSE(
@@ -103,19 +104,20 @@ TEST_F(ReferenceTest, TheListShowsTheTopicsSortedAndOpensPageAfterPage) {
     onList([&](Hilfe& list) {
         showActive(list);
         EXPECT_EQ(list.windowTitle(), QStringLiteral("Hilfe: HTML-Elemente"));
-        for (int row = 0; row < list.Liste1->count(); ++row)
-            shownTopics << list.Liste1->item(row)->text();
-        list.Bef_OK->click();
-        list.Liste1->setCurrentItem(itemOf(list, QStringLiteral("UL")));
-        list.Bef_OK->click();
+        for (int row = 0; row < control<QListWidget>(list, "Liste1")->count(); ++row)
+            shownTopics << control<QListWidget>(list, "Liste1")->item(row)->text();
+        control<QPushButton>(list, "Bef_OK")->click();
+        control<QListWidget>(list, "Liste1")->setCurrentItem(itemOf(list, QStringLiteral("UL")));
+        control<QPushButton>(list, "Bef_OK")->click();
         EXPECT_EQ(window->global().Hilfe_Thema, QStringLiteral("UL"));
         const QListWidgetItem* image = itemOf(list, QStringLiteral("IMG"));
-        list.Liste1->scrollToItem(image);
-        const QPoint at = list.Liste1->visualItemRect(image).center();
-        QTest::mouseClick(list.Liste1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list.Liste1->viewport(), Qt::LeftButton, {}, at);
+        control<QListWidget>(list, "Liste1")->scrollToItem(image);
+        const QPoint at = control<QListWidget>(list, "Liste1")->visualItemRect(image).center();
+        QTest::mouseClick(control<QListWidget>(list, "Liste1")->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(control<QListWidget>(list, "Liste1")->viewport(), Qt::LeftButton, {},
+                           at);
         EXPECT_TRUE(list.isVisible());
-        EXPECT_TRUE(list.Liste1->hasFocus());
+        EXPECT_TRUE(control<QListWidget>(list, "Liste1")->hasFocus());
     });
     onPage();
     onPage();
@@ -137,17 +139,18 @@ TEST_F(ReferenceTest, TheListShowsTheTopicsSortedAndOpensPageAfterPage) {
 
 namespace {
 
-QStringList visibleTopics(const Hilfe& list) {
+QStringList visibleTopics(Hilfe& list) {
+    const auto* topics = control<QListWidget>(list, "Liste1");
     QStringList shown;
-    for (int row = 0; row < list.Liste1->count(); ++row) {
-        if (!list.Liste1->item(row)->isHidden())
-            shown << list.Liste1->item(row)->text();
+    for (int row = 0; row < topics->count(); ++row) {
+        if (!topics->item(row)->isHidden())
+            shown << topics->item(row)->text();
     }
     return shown;
 }
 
-QString selectedTopic(const Hilfe& list) {
-    const auto selected = list.Liste1->selectedItems();
+QString selectedTopic(Hilfe& list) {
+    const auto selected = control<QListWidget>(list, "Liste1")->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
@@ -158,8 +161,9 @@ QString selectedTopic(const Hilfe& list) {
 TEST_F(ReferenceTest, TheSearchFieldNarrowsTheListAndEnterOpensTheMatch) {
     onList([&](Hilfe& list) {
         showActive(list);
-        EXPECT_TRUE(list.TXT_Suchen->hasFocus());
-        EXPECT_EQ(list.TXT_Suchen->accessibleName(), QStringLiteral("Suchen:"));
+        EXPECT_TRUE(control<QLineEdit>(list, "TXT_Suchen")->hasFocus());
+        EXPECT_EQ(control<QLineEdit>(list, "TXT_Suchen")->accessibleName(),
+                  QStringLiteral("Suchen:"));
         const struct {
             const char* typed;
             QStringList shown;
@@ -176,19 +180,19 @@ TEST_F(ReferenceTest, TheSearchFieldNarrowsTheListAndEnterOpensTheMatch) {
             {"xyz", {}, ""},
         };
         for (const auto& c : cases) {
-            list.TXT_Suchen->clear();
-            QTest::keyClicks(list.TXT_Suchen, QString::fromUtf8(c.typed));
+            control<QLineEdit>(list, "TXT_Suchen")->clear();
+            QTest::keyClicks(control<QLineEdit>(list, "TXT_Suchen"), QString::fromUtf8(c.typed));
             EXPECT_EQ(visibleTopics(list), c.shown) << c.typed;
             EXPECT_EQ(selectedTopic(list), QString::fromUtf8(c.selected)) << c.typed;
         }
-        list.TXT_Suchen->clear();
+        control<QLineEdit>(list, "TXT_Suchen")->clear();
         EXPECT_EQ(visibleTopics(list).size(), 126);
-        QTest::keyClicks(list.TXT_Suchen, QStringLiteral("vide"));
-        QTest::keyClick(list.TXT_Suchen, Qt::Key_Return);
+        QTest::keyClicks(control<QLineEdit>(list, "TXT_Suchen"), QStringLiteral("vide"));
+        QTest::keyClick(control<QLineEdit>(list, "TXT_Suchen"), Qt::Key_Return);
         EXPECT_TRUE(list.isVisible());
-        QTest::keyClicks(list.TXT_Suchen, QStringLiteral("xyz"));
-        list.TXT_Suchen->setFocus();
-        QTest::keyClick(list.TXT_Suchen, Qt::Key_Return);
+        QTest::keyClicks(control<QLineEdit>(list, "TXT_Suchen"), QStringLiteral("xyz"));
+        control<QLineEdit>(list, "TXT_Suchen")->setFocus();
+        QTest::keyClick(control<QLineEdit>(list, "TXT_Suchen"), Qt::Key_Return);
     });
     onPage();
     window->menuAction(QStringLiteral("Men_Befehle"))->trigger();
@@ -201,14 +205,18 @@ TEST_F(ReferenceTest, TheSearchFieldNarrowsTheListAndEnterOpensTheMatch) {
 TEST_F(ReferenceTest, TheListKeepsFourColumnsAndScrollsToTheRest) {
     onList([&](Hilfe& list) {
         showActive(list);
-        const QSize cell = list.Liste1->gridSize();
-        EXPECT_EQ(list.Liste1->viewport()->width() / cell.width(), 4);
-        QScrollBar* scroll = list.Liste1->horizontalScrollBar();
+        const QSize cell = control<QListWidget>(list, "Liste1")->gridSize();
+        EXPECT_EQ(control<QListWidget>(list, "Liste1")->viewport()->width() / cell.width(), 4);
+        QScrollBar* scroll = control<QListWidget>(list, "Liste1")->horizontalScrollBar();
         EXPECT_GT(scroll->maximum(), 0);
-        QListWidgetItem* last = list.Liste1->item(list.Liste1->count() - 1);
+        QListWidgetItem* last = control<QListWidget>(list, "Liste1")
+                                    ->item(control<QListWidget>(list, "Liste1")->count() - 1);
         EXPECT_EQ(last->text(), QStringLiteral("WBR"));
-        list.Liste1->scrollToItem(last);
-        EXPECT_TRUE(list.Liste1->viewport()->rect().contains(list.Liste1->visualItemRect(last)));
+        control<QListWidget>(list, "Liste1")->scrollToItem(last);
+        EXPECT_TRUE(control<QListWidget>(list, "Liste1")
+                        ->viewport()
+                        ->rect()
+                        .contains(control<QListWidget>(list, "Liste1")->visualItemRect(last)));
     });
     window->menuAction(QStringLiteral("Men_Befehle"))->trigger();
 }
@@ -216,35 +224,40 @@ TEST_F(ReferenceTest, TheListKeepsFourColumnsAndScrollsToTheRest) {
 // "Siehe auch" links open their page in the same window, which then prints that page.
 TEST_F(ReferenceTest, ARelatedTopicOpensInTheSameWindow) {
     onList([](Hilfe& list) {
-        list.Liste1->setCurrentItem(itemOf(list, QStringLiteral("UL")));
-        list.Bef_OK->click();
+        control<QListWidget>(list, "Liste1")->setCurrentItem(itemOf(list, QStringLiteral("UL")));
+        control<QPushButton>(list, "Bef_OK")->click();
     });
     QStringList captions;
     onPage([&](Befehl& page) {
         showActive(page);
-        EXPECT_TRUE(page.Bez_Einordnung->isVisible());
-        EXPECT_EQ(page.Bez_Einordnung->text(),
+        EXPECT_TRUE(control<QLabel>(page, "Bez_Einordnung")->isVisible());
+        EXPECT_EQ(control<QLabel>(page, "Bez_Einordnung")->text(),
                   QStringLiteral("Kategorie: Fließinhalt\nInhalt:    <LI> und "
                                  "Script-unterstützende Elemente\nEnd-Tag:   Pflicht"));
-        EXPECT_TRUE(page.Bez_Siehe_auch->text().startsWith(QLatin1String("Siehe auch: <a ")));
-        EXPECT_TRUE(page.Bez_Siehe_auch->text().contains(QLatin1String(">OL</a>")));
-        page.Bez_Siehe_auch->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(page.Bez_Siehe_auch, Qt::Key_Tab);
-        EXPECT_TRUE(page.Bez_Siehe_auch->hasFocus());
-        QTest::keyClick(page.Bez_Siehe_auch, Qt::Key_Return);
+        EXPECT_TRUE(control<QLabel>(page, "Bez_Siehe_auch")
+                        ->text()
+                        .startsWith(QLatin1String("Siehe auch: <a ")));
+        EXPECT_TRUE(
+            control<QLabel>(page, "Bez_Siehe_auch")->text().contains(QLatin1String(">OL</a>")));
+        control<QLabel>(page, "Bez_Siehe_auch")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control<QLabel>(page, "Bez_Siehe_auch"), Qt::Key_Tab);
+        EXPECT_TRUE(control<QLabel>(page, "Bez_Siehe_auch")->hasFocus());
+        QTest::keyClick(control<QLabel>(page, "Bez_Siehe_auch"), Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_TRUE(page.isVisible());
         captions << page.windowTitle();
-        EXPECT_EQ(page.Bez_Syntax->text(),
+        EXPECT_EQ(control<QLabel>(page, "Bez_Syntax")->text(),
                   QStringLiteral("<OL TYPE=1|A|a|I|i START=n REVERSED>...</OL>\n"));
-        emit page.Bez_Siehe_auch->linkActivated(QStringLiteral("P%20(Paragr.)"));
+        emit control<QLabel>(page, "Bez_Siehe_auch")
+            ->linkActivated(QStringLiteral("P%20(Paragr.)"));
         QCoreApplication::processEvents();
         captions << page.windowTitle();
-        emit page.Bez_Siehe_auch->linkActivated(QStringLiteral("Sonderzeichen"));
+        emit control<QLabel>(page, "Bez_Siehe_auch")
+            ->linkActivated(QStringLiteral("Sonderzeichen"));
         QCoreApplication::processEvents();
         captions << page.windowTitle();
-        EXPECT_FALSE(page.Bez_Einordnung->isVisible());
-        page.Bef_Drucken->click();
+        EXPECT_FALSE(control<QLabel>(page, "Bez_Einordnung")->isVisible());
+        control<QPushButton>(page, "Bef_Drucken")->click();
     });
     host.dialogScripts.push_back([](QDialog& dialog) {
         dialog.findChild<QPushButton*>(QStringLiteral("Bef_Drucken"))->click();
@@ -260,15 +273,16 @@ TEST_F(ReferenceTest, ARelatedTopicOpensInTheSameWindow) {
 
 TEST_F(ReferenceTest, ALongAttributeListScrollsInsideThePageWindow) {
     onList([](Hilfe& list) {
-        list.Liste1->setCurrentItem(itemOf(list, QStringLiteral("HTML-Elemente")));
-        list.Bef_OK->click();
+        control<QListWidget>(list, "Liste1")
+            ->setCurrentItem(itemOf(list, QStringLiteral("HTML-Elemente")));
+        control<QPushButton>(list, "Bef_OK")->click();
     });
     onPage([](Befehl& page) {
         showActive(page);
-        auto* area =
-            qobject_cast<QAbstractScrollArea*>(page.Bez_Attrib->parentWidget()->parentWidget());
+        auto* area = qobject_cast<QAbstractScrollArea*>(
+            control<QLabel>(page, "Bez_Attrib")->parentWidget()->parentWidget());
         ASSERT_NE(area, nullptr);
-        EXPECT_LT(area->viewport()->height(), page.Bez_Attrib->height());
+        EXPECT_LT(area->viewport()->height(), control<QLabel>(page, "Bez_Attrib")->height());
         EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
         EXPECT_LT(page.height(), 1000);
     });
@@ -282,20 +296,23 @@ TEST_F(ReferenceTest, ThePageWindowShowsTheBlocksAndClosesWithEnterAndEsc) {
     } keys[] = {{Qt::Key_Return, QDialog::Accepted}, {Qt::Key_Escape, QDialog::Rejected}};
     for (const auto& k : keys) {
         onList([](Hilfe& list) {
-            list.Liste1->setCurrentItem(itemOf(list, QStringLiteral("SUB")));
-            list.Bef_OK->click();
+            control<QListWidget>(list, "Liste1")
+                ->setCurrentItem(itemOf(list, QStringLiteral("SUB")));
+            control<QPushButton>(list, "Bef_OK")->click();
         });
         onPage([&](Befehl& page) {
             showActive(page);
             EXPECT_EQ(
-                page.Bez_Funktion->text(),
+                control<QLabel>(page, "Bez_Funktion")->text(),
                 QStringLiteral("Der mit <SUB> und </SUB> markierte Text wird tiefgestellt.\n\n\n"));
-            EXPECT_EQ(page.Bez_Attrib->text(),
+            EXPECT_EQ(control<QLabel>(page, "Bez_Attrib")->text(),
                       QStringLiteral("Beispiel:\n\nDie Formel für Wasser lautet: H<SUB>2</SUB>O"));
-            EXPECT_EQ(page.Bez_Attrib->textFormat(), Qt::PlainText);
-            EXPECT_EQ(page.Bez_Syntax->font().family(), QStringLiteral("Courier New"));
-            EXPECT_EQ(page.Bez_Funktion->font().family(), QStringLiteral("Arial"));
-            EXPECT_EQ(page.Bez_Attrib->font().pointSizeF(), 9);
+            EXPECT_EQ(control<QLabel>(page, "Bez_Attrib")->textFormat(), Qt::PlainText);
+            EXPECT_EQ(control<QLabel>(page, "Bez_Syntax")->font().family(),
+                      QStringLiteral("Courier New"));
+            EXPECT_EQ(control<QLabel>(page, "Bez_Funktion")->font().family(),
+                      QStringLiteral("Arial"));
+            EXPECT_EQ(control<QLabel>(page, "Bez_Attrib")->font().pointSizeF(), 9);
             QTest::keyClick(&page, k.key);
             EXPECT_FALSE(page.isVisible());
             EXPECT_EQ(page.result(), k.result);
@@ -519,10 +536,11 @@ TEST(ReferencePageWindow, AScreenReaderReadsEachBlocksTextWithItsRoleAsDescripti
         const char* text;
         const char* role;
     } blocks[] = {
-        {window.Bez_Syntax, "<p>&nbsp;&amp;</p>", "Syntax"},
-        {window.Bez_Funktion, "Erste Zeile\nzweite & letzte Zeile", "Beschreibung"},
-        {window.Bez_Attrib, "ALIGN=\"center\"\nTITLE=\"&Text\"", "Attribute"},
-        {window.Bez_Einordnung, "Kategorie: Fließtext", "Einordnung"},
+        {control<QLabel>(window, "Bez_Syntax"), "<p>&nbsp;&amp;</p>", "Syntax"},
+        {control<QLabel>(window, "Bez_Funktion"), "Erste Zeile\nzweite & letzte Zeile",
+         "Beschreibung"},
+        {control<QLabel>(window, "Bez_Attrib"), "ALIGN=\"center\"\nTITLE=\"&Text\"", "Attribute"},
+        {control<QLabel>(window, "Bez_Einordnung"), "Kategorie: Fließtext", "Einordnung"},
     };
     for (const auto& b : blocks) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b.block);

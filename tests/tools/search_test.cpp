@@ -1,3 +1,4 @@
+#include "dialogs/dialog_script.h"
 #include "dialogs/forms/suchen.h"
 #include "editor/editor_control.h"
 #include "tools/editor_search_document.h"
@@ -260,18 +261,18 @@ TEST_F(SearchTest, TheDialogHandsBackWhatItWasAsked) {
                        asked << request;
                        return asked.size() > 1;
                    }});
-    EXPECT_EQ(dialog.TXT_Suchen->text(), QStringLiteral("alt"));
-    dialog.TXT_Ersetzen->setText(QStringLiteral("neu"));
-    dialog.Kontr_Alles_ersetzen->setChecked(true);
-    dialog.Bef_OK->click();
+    EXPECT_EQ(control<QLineEdit>(dialog, "TXT_Suchen")->text(), QStringLiteral("alt"));
+    control<QLineEdit>(dialog, "TXT_Ersetzen")->setText(QStringLiteral("neu"));
+    control<QCheckBox>(dialog, "Kontr_Alles_ersetzen")->setChecked(true);
+    control<QPushButton>(dialog, "Bef_OK")->click();
     EXPECT_NE(dialog.QDialog::result(), QDialog::Accepted);
-    dialog.TXT_Suchen->setText(QStringLiteral("Alt"));
-    dialog.Bef_OK->click();
+    control<QLineEdit>(dialog, "TXT_Suchen")->setText(QStringLiteral("Alt"));
+    control<QPushButton>(dialog, "Bef_OK")->click();
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(dialog.QDialog::result(), QDialog::Accepted);
     EXPECT_EQ(dialog.result().searchText, QStringLiteral("Alt"));
     EXPECT_EQ(dialog.result().replacement, QStringLiteral("neu"));
     EXPECT_TRUE(dialog.result().withoutQuestions);
     Suchen selected({QStringLiteral("alt"), QStringLiteral("markiert"), {}});
-    EXPECT_EQ(selected.TXT_Suchen->text(), QStringLiteral("markiert"));
+    EXPECT_EQ(control<QLineEdit>(selected, "TXT_Suchen")->text(), QStringLiteral("markiert"));
 }

@@ -5,7 +5,6 @@
 #include <functional>
 
 class QPlainTextEdit;
-class QPushButton;
 
 // "Standardseite": edits the text of the user's own default page, or resets it. No
 // button is the default, and Esc closes nothing.
@@ -31,11 +30,6 @@ public:
 
     Result result() const { return result_; }
 
-    QPlainTextEdit* Text1;
-    QPushButton* Bef_zuruecksetzen;
-    QPushButton* Bef_Speichern;
-    QPushButton* Bef_Abbrechen;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -43,5 +37,6 @@ private:
     void showText(QString text);
     QString shownText() const;
 
+    QPlainTextEdit* text_;
     Result result_;
 };

@@ -1,5 +1,7 @@
 #include "dialogs/forms/befehl.h"
 
+#include "dialogs/kit/dialog_form.h"
+
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
@@ -67,80 +69,81 @@ QLabel* blockLabel(const BlockLabel& block, QWidget* parent) {
 
 Befehl::Befehl(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("Befehl"), input.page.title, parent) {
-    Bez_Syntax = blockLabel(blocks[0], this);
-    Bez_Funktion = blockLabel(blocks[1], this);
-    Bez_Einordnung = blockLabel(blocks[2], this);
-    Bez_Attrib = blockLabel(blocks[3], this);
+    syntax_ = blockLabel(blocks[0], this);
+    description_ = blockLabel(blocks[1], this);
+    classification_ = blockLabel(blocks[2], this);
+    attributes_ = blockLabel(blocks[3], this);
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setPointSizeF(9);
     const int width = QFontMetrics(fixed).horizontalAdvance(QString(LineWidthChars, u'M'));
-    for (QLabel* label : {Bez_Syntax, Bez_Funktion, Bez_Einordnung, Bez_Attrib})
+    for (QLabel* label : {syntax_, description_, classification_, attributes_})
         label->setMinimumWidth(width);
     attributeArea_ = new QScrollArea(this);
-    attributeArea_->setWidget(Bez_Attrib);
+    attributeArea_->setWidget(attributes_);
     attributeArea_->setFrameShape(QFrame::NoFrame);
     attributeArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     attributeArea_->setFocusPolicy(Qt::NoFocus);
 
-    Bez_Siehe_auch = new QLabel(this);
-    Bez_Siehe_auch->setObjectName(QStringLiteral("Bez_Siehe_auch"));
-    Bez_Siehe_auch->setAccessibleName(QStringLiteral("Siehe auch"));
+    seeAlso_ =
+        named(new QLabel(this), QStringLiteral("Bez_Siehe_auch"), QStringLiteral("Siehe auch"));
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(9);
-    Bez_Siehe_auch->setFont(arial);
-    Bez_Siehe_auch->setTextFormat(Qt::RichText);
-    Bez_Siehe_auch->setWordWrap(true);
-    Bez_Siehe_auch->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                            Qt::LinksAccessibleByKeyboard);
+    seeAlso_->setFont(arial);
+    seeAlso_->setTextFormat(Qt::RichText);
+    seeAlso_->setWordWrap(true);
+    seeAlso_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     // Queued: the new page replaces the label's text, which must not happen while the
     // label is still handling the click or key that followed the link.
     connect(
-        Bez_Siehe_auch, &QLabel::linkActivated, this,
+        seeAlso_, &QLabel::linkActivated, this,
         [this](const QString& link) {
             emit topicRequested(QUrl::fromPercentEncoding(link.toLatin1()));
         },
         Qt::QueuedConnection);
 
-    Bef_Drucken = createButton(QStringLiteral("Bef_Drucken"), QString());
-    Bef_Drucken->setIcon(QIcon(QStringLiteral(":/icons/Drucken.svg")));
-    Bef_Drucken->setAccessibleName(QStringLiteral("Drucken"));
-    Bef_Drucken->setToolTip(QStringLiteral("Drucken"));
-    Bef_OK = createOkButton();
-    connect(Bef_Drucken, &QPushButton::clicked, this, &Befehl::printRequested);
+    QPushButton* print = createButton(QStringLiteral("Bef_Drucken"), QString());
+    print->setIcon(QIcon(QStringLiteral(":/icons/Drucken.svg")));
+    print->setAccessibleName(QStringLiteral("Drucken"));
+    print->setToolTip(QStringLiteral("Drucken"));
+    QPushButton* ok = createOkButton();
+    connect(print, &QPushButton::clicked, this, [this, ok] {
+        emit printRequested();
+        ok->setFocus();
+    });
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Bez_Syntax, 0, 0, 1, 3);
-    layout->addWidget(Bez_Funktion, 1, 0, 1, 3);
-    layout->addWidget(Bez_Einordnung, 2, 0, 1, 3);
+    layout->addWidget(syntax_, 0, 0, 1, 3);
+    layout->addWidget(description_, 1, 0, 1, 3);
+    layout->addWidget(classification_, 2, 0, 1, 3);
     layout->addWidget(attributeArea_, 3, 0, 1, 3);
-    layout->addWidget(Bez_Siehe_auch, 4, 0, 1, 3);
+    layout->addWidget(seeAlso_, 4, 0, 1, 3);
     layout->setColumnStretch(0, 1);
-    layout->addWidget(Bef_Drucken, 5, 1);
-    layout->addWidget(Bef_OK, 5, 2);
+    layout->addWidget(print, 5, 1);
+    layout->addWidget(ok, 5, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(Bez_Siehe_auch, Bef_Drucken);
-    setTabOrder(Bef_Drucken, Bef_OK);
+    setTabOrder(seeAlso_, print);
+    setTabOrder(print, ok);
     // The page opens with the focus on OK, so that Enter closes it.
-    Bef_OK->setFocus();
+    ok->setFocus();
     showPage(input.page);
 }
 
 void Befehl::showPage(const ReferencePage& page) {
     page_ = page;
     setWindowTitle(page.title);
-    showBlock(Bez_Syntax, page.syntax);
-    showBlock(Bez_Funktion, page.description);
-    showBlock(Bez_Einordnung, page.classification);
-    Bez_Einordnung->setVisible(!page.classification.isEmpty());
-    showBlock(Bez_Attrib, page.attributes);
-    Bez_Siehe_auch->setText(seeAlsoText(page.seeAlso));
-    Bez_Siehe_auch->setVisible(!page.seeAlso.isEmpty());
-    Bez_Attrib->resize(Bez_Attrib->sizeHint().expandedTo(Bez_Attrib->minimumSize()));
-    const int shownHeight = QFontMetrics(Bez_Attrib->font()).lineSpacing() * AttributeLinesShown;
-    const bool scrolls = Bez_Attrib->height() > shownHeight;
+    showBlock(syntax_, page.syntax);
+    showBlock(description_, page.description);
+    showBlock(classification_, page.classification);
+    classification_->setVisible(!page.classification.isEmpty());
+    showBlock(attributes_, page.attributes);
+    seeAlso_->setText(seeAlsoText(page.seeAlso));
+    seeAlso_->setVisible(!page.seeAlso.isEmpty());
+    attributes_->resize(attributes_->sizeHint().expandedTo(attributes_->minimumSize()));
+    const int shownHeight = QFontMetrics(attributes_->font()).lineSpacing() * AttributeLinesShown;
+    const bool scrolls = attributes_->height() > shownHeight;
     attributeArea_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
                                                        : Qt::ScrollBarAlwaysOff);
-    attributeArea_->setFixedSize(Bez_Attrib->width() +
+    attributeArea_->setFixedSize(attributes_->width() +
                                      attributeArea_->verticalScrollBar()->sizeHint().width(),
-                                 std::min(Bez_Attrib->height(), shownHeight));
+                                 std::min(attributes_->height(), shownHeight));
 }

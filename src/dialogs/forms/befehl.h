@@ -19,24 +19,22 @@ public:
 
     explicit Befehl(const Input& input, QWidget* parent = nullptr);
 
-    QLabel* Bez_Syntax;
-    QLabel* Bez_Funktion;
-    QLabel* Bez_Einordnung;
-    QLabel* Bez_Attrib;
-    QLabel* Bez_Siehe_auch;
-    QPushButton* Bef_Drucken;
-    QPushButton* Bef_OK;
-
     // Shows another page in this window.
     void showPage(const ReferencePage& page);
     const ReferencePage& page() const { return page_; }
 
 signals:
+    // "Drucken" was pressed; OK has the focus afterwards.
     void printRequested();
     // A "Siehe auch" link was followed.
     void topicRequested(const QString& topic);
 
 private:
+    QLabel* syntax_;
+    QLabel* description_;
+    QLabel* classification_;
+    QLabel* attributes_;
+    QLabel* seeAlso_;
     QScrollArea* attributeArea_;
     ReferencePage page_;
 };

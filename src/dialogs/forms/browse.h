@@ -7,8 +7,6 @@
 #include <optional>
 
 class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 // "Browser auswählen": the program that shows the external preview.
 class Browse : public TessilorDialog {
@@ -31,8 +29,6 @@ public:
 
     Result result() const;
 
-    QLineEdit* TXT_Browser;
-    QToolButton* Bef_Suchen;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
+private:
+    QLineEdit* path_;
 };

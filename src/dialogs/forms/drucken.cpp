@@ -30,69 +30,70 @@ Drucken::Drucken(const Input& input, QWidget* parent)
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::StyledPanel);
     auto* options = new QVBoxLayout(frame);
-    Opt_gesamt = new QRadioButton(QStringLiteral(" gesamter Text "), frame);
-    Opt_gesamt->setObjectName(QStringLiteral("Opt_gesamt"));
-    Opt_markiert = new QRadioButton(QStringLiteral(" markierter Text "), frame);
-    Opt_markiert->setObjectName(QStringLiteral("Opt_markiert"));
-    options->addWidget(Opt_gesamt);
-    options->addWidget(Opt_markiert);
+    auto* whole = new QRadioButton(QStringLiteral(" gesamter Text "), frame);
+    whole->setObjectName(QStringLiteral("Opt_gesamt"));
+    selection_ = new QRadioButton(QStringLiteral(" markierter Text "), frame);
+    selection_->setObjectName(QStringLiteral("Opt_markiert"));
+    options->addWidget(whole);
+    options->addWidget(selection_);
     auto* label = new QLabel(QStringLiteral("Kopien:"), this);
     label->setObjectName(QStringLiteral("Bezeichnung1"));
-    TXT_Kopien = new QLineEdit(QStringLiteral("1"), this);
-    TXT_Kopien->setObjectName(QStringLiteral("TXT_Kopien"));
-    TXT_Kopien->setMaxLength(4);
-    TXT_Kopien->setMaximumWidth(60);
-    label->setBuddy(TXT_Kopien);
-    KeyFilter::install(TXT_Kopien, KeyFilter::Kind::Digit);
-    TXT_Kopien->installEventFilter(this);
-    Bef_Einrichten =
+    copies_ = new QLineEdit(QStringLiteral("1"), this);
+    copies_->setObjectName(QStringLiteral("TXT_Kopien"));
+    copies_->setMaxLength(4);
+    copies_->setMaximumWidth(60);
+    label->setBuddy(copies_);
+    KeyFilter::install(copies_, KeyFilter::Kind::Digit);
+    copies_->installEventFilter(this);
+    QPushButton* setup =
         createButton(QStringLiteral("Bef_Einrichten"), QStringLiteral("&Einrichten..."));
-    Bef_Drucken = createButton(QStringLiteral("Bef_Drucken"), QStringLiteral("&Drucken"));
-    Bef_Drucken->setDefault(true);
-    Bef_Abbrechen = createCancelButton();
+    QPushButton* printButton =
+        createButton(QStringLiteral("Bef_Drucken"), QStringLiteral("&Drucken"));
+    printButton->setDefault(true);
+    QPushButton* cancel = createCancelButton();
     if (input.colour) {
-        Kontr_Farbig = checkBox(this, QStringLiteral("Kontr_Farbig"),
-                                QStringLiteral("Farbig mit Zeilennummern"));
-        Kontr_Farbig->setChecked(*input.colour);
+        colour_ = checkBox(this, QStringLiteral("Kontr_Farbig"),
+                           QStringLiteral("Farbig mit Zeilennummern"));
+        colour_->setChecked(*input.colour);
     }
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(frame, 0, 0, 3, 1);
     auto* copies = new QHBoxLayout;
     copies->addWidget(label);
-    copies->addWidget(TXT_Kopien);
+    copies->addWidget(copies_);
     copies->addStretch();
     grid->addLayout(copies, 3, 0);
-    if (Kontr_Farbig)
-        grid->addWidget(Kontr_Farbig, 4, 0, 1, 2);
-    grid->addWidget(Bef_Drucken, 0, 1);
-    grid->addWidget(Bef_Abbrechen, 1, 1);
-    grid->addWidget(Bef_Einrichten, 2, 1);
+    if (colour_)
+        grid->addWidget(colour_, 4, 0, 1, 2);
+    grid->addWidget(printButton, 0, 1);
+    grid->addWidget(cancel, 1, 1);
+    grid->addWidget(setup, 2, 1);
 
     if (input.hasSelection) {
-        Opt_markiert->setChecked(true);
+        selection_->setChecked(true);
     } else {
-        Opt_gesamt->setChecked(true);
-        Opt_markiert->setEnabled(false);
+        whole->setChecked(true);
+        selection_->setEnabled(false);
     }
-    connect(Bef_Drucken, &QPushButton::clicked, this, &Drucken::print);
-    connect(Bef_Einrichten, &QPushButton::clicked, this, [this, setup = input.printerSetup] {
-        setup();
-        Bef_Drucken->setFocus();
+    connect(printButton, &QPushButton::clicked, this, &Drucken::print);
+    connect(setup, &QPushButton::clicked, this, [printButton, setupPrinter = input.printerSetup] {
+        setupPrinter();
+        printButton->setFocus();
     });
     setFixedSize(sizeHint());
 }
 
 bool Drucken::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == TXT_Kopien && event->type() == QEvent::FocusIn && !TXT_Kopien->text().isEmpty())
-        QTimer::singleShot(0, TXT_Kopien, &QLineEdit::selectAll);
-    if (watched == TXT_Kopien && event->type() == QEvent::FocusOut && copiesIn(TXT_Kopien) < 1)
-        TXT_Kopien->setText(QStringLiteral("1"));
+    if (watched == copies_ && event->type() == QEvent::FocusIn && !copies_->text().isEmpty())
+        QTimer::singleShot(0, copies_, &QLineEdit::selectAll);
+    if (watched == copies_ && event->type() == QEvent::FocusOut && copiesIn(copies_) < 1)
+        copies_->setText(QStringLiteral("1"));
     return TessilorDialog::eventFilter(watched, event);
 }
 
 void Drucken::print() {
-    result_ = {std::max(1, copiesIn(TXT_Kopien)), Opt_markiert->isChecked(),
-               Kontr_Farbig && Kontr_Farbig->isChecked()};
+    result_ = {std::max(1, copiesIn(copies_)), selection_->isChecked(),
+               colour_ && colour_->isChecked()};
     accept();
 }

@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 // "Drucken": what to print and how many copies.
@@ -34,19 +33,14 @@ public:
 
     Result result() const { return result_; }
 
-    QRadioButton* Opt_gesamt;
-    QRadioButton* Opt_markiert;
-    QLineEdit* TXT_Kopien;
-    QCheckBox* Kontr_Farbig = nullptr;
-    QPushButton* Bef_Einrichten;
-    QPushButton* Bef_Drucken;
-    QPushButton* Bef_Abbrechen;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void print();
 
+    QRadioButton* selection_;
+    QLineEdit* copies_;
+    QCheckBox* colour_ = nullptr;
     Result result_;
 };

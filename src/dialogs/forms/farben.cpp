@@ -32,11 +32,11 @@ QLabel* swatch(QWidget* parent, const QColor& colour, int side) {
 Farben::Farben(const Input& input, QWidget* parent)
     : TessilorDialog(QStringLiteral("Farben"), QStringLiteral("Farben"), parent), input_(input) {
     auto* column = new QVBoxLayout(this);
-    Kontr_Farbnamen = checkBox(this, QStringLiteral("Kontr_Farbnamen"),
-                               QStringLiteral("Farbnamen statt RGB-Werte benutzen "));
-    Kontr_Farbnamen->setChecked(input.useNames && input.namesAllowed);
-    Kontr_Farbnamen->setEnabled(input.namesAllowed);
-    column->addWidget(Kontr_Farbnamen);
+    useNames_ = checkBox(this, QStringLiteral("Kontr_Farbnamen"),
+                         QStringLiteral("Farbnamen statt RGB-Werte benutzen "));
+    useNames_->setChecked(input.useNames && input.namesAllowed);
+    useNames_->setEnabled(input.namesAllowed);
+    column->addWidget(useNames_);
 
     auto* grid = new QGridLayout;
     const int side = twipsToPixels(240, logicalDpiX());
@@ -50,7 +50,7 @@ Farben::Farben(const Input& input, QWidget* parent)
         connect(button, &QPushButton::clicked, this,
                 [this, name = QString::fromLatin1(colour.name),
                  value = QString::fromLatin1(colour.value)] {
-                    choose(Kontr_Farbnamen->isChecked() ? name : value);
+                    choose(useNames_->isChecked() ? name : value);
                 });
         const int row = index / Columns;
         const int left = (index % Columns) * 2;
@@ -61,18 +61,17 @@ Farben::Farben(const Input& input, QWidget* parent)
     column->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    Bef_Weitere = createButton(QStringLiteral("Bef_Weitere"), QStringLiteral("Weitere..."));
-    Bef_Weitere->setAutoDefault(true);
-    connect(Bef_Weitere, &QPushButton::clicked, this, &Farben::chooseOther);
-    Bef_Abbrechen = createCancelButton(QStringLiteral("Abbrechen"));
-    buttons->addWidget(Bef_Weitere);
-    buttons->addWidget(Bef_Abbrechen);
+    QPushButton* other = createButton(QStringLiteral("Bef_Weitere"), QStringLiteral("Weitere..."));
+    other->setAutoDefault(true);
+    connect(other, &QPushButton::clicked, this, &Farben::chooseOther);
+    buttons->addWidget(other);
+    buttons->addWidget(createCancelButton(QStringLiteral("Abbrechen")));
     column->addLayout(buttons);
     fixSizeTwips(3540, 4230);
 }
 
 Farben::Result Farben::result() const {
-    return {colour_, Kontr_Farbnamen->isChecked(), systemColour_};
+    return {colour_, useNames_->isChecked(), systemColour_};
 }
 
 void Farben::choose(const QString& colour) {

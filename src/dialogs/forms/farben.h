@@ -7,7 +7,6 @@
 #include <optional>
 
 class QCheckBox;
-class QPushButton;
 
 // The colour palette: sixteen named colours, or any colour of the system dialog
 // ("Weitere..."). A colour button chooses and closes; there is no OK button. The
@@ -33,14 +32,11 @@ public:
 
     Result result() const;
 
-    QCheckBox* Kontr_Farbnamen;
-    QPushButton* Bef_Weitere;
-    QPushButton* Bef_Abbrechen;
-
 private:
     void choose(const QString& colour);
     void chooseOther();
 
+    QCheckBox* useNames_;
     Input input_;
     QString colour_;
     std::optional<quint32> systemColour_;

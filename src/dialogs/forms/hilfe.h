@@ -2,7 +2,6 @@
 
 #include "dialogs/kit/dialog_protocol.h"
 
-class QLineEdit;
 class QListWidget;
 
 // "Hilfe: HTML-Elemente": the reference topics in four columns that scroll, and a
@@ -19,11 +18,6 @@ public:
 
     explicit Hilfe(const Input& input, QWidget* parent = nullptr);
 
-    QLineEdit* TXT_Suchen;
-    QListWidget* Liste1;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
-
 signals:
     // The selected topic; empty when no entry is selected.
     void topicChosen(const QString& topic);
@@ -31,4 +25,6 @@ signals:
 private:
     void choose();
     void narrow(const QString& search);
+
+    QListWidget* list_;
 };

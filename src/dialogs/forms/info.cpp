@@ -46,35 +46,34 @@ Info::Info(const Input&, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     auto* head = new QGridLayout;
-    Image1 = named(new QLabel(this), QStringLiteral("Image1"), QStringLiteral("Programmsymbol"));
-    Image1->setPixmap(QIcon(QStringLiteral(":/icons/tessilor.svg")).pixmap(32, 32));
-    Image1->setFixedSize(32, 32);
-    Bez_Version = label(this, QStringLiteral("Bez_Version"), versionText(),
-                        labelFont(QStringLiteral("Times New Roman"), 18));
-    Bezeichnung1 = label(this, QStringLiteral("Bezeichnung1"),
-                         QStringLiteral("HTML-Editor vom Tessilor-Projekt"), small);
-    head->addWidget(Image1, 0, 0, 2, 1, Qt::AlignTop);
-    head->addWidget(Bez_Version, 0, 1);
-    head->addWidget(Bezeichnung1, 1, 1);
+    QLabel* icon =
+        named(new QLabel(this), QStringLiteral("Image1"), QStringLiteral("Programmsymbol"));
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/tessilor.svg")).pixmap(32, 32));
+    icon->setFixedSize(32, 32);
+    head->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    head->addWidget(label(this, QStringLiteral("Bez_Version"), versionText(),
+                          labelFont(QStringLiteral("Times New Roman"), 18)),
+                    0, 1);
+    head->addWidget(label(this, QStringLiteral("Bezeichnung1"),
+                          QStringLiteral("HTML-Editor vom Tessilor-Projekt"), small),
+                    1, 1);
     head->setHorizontalSpacing(16);
     column->addLayout(head);
 
     column->addSpacing(8);
-    Line1 = separatorLine(this, QStringLiteral("Line1"), QColor(128, 128, 128));
-    Line2 = separatorLine(this, QStringLiteral("Line2"), Qt::white);
-    column->addWidget(Line1);
+    column->addWidget(separatorLine(this, QStringLiteral("Line1"), QColor(128, 128, 128)));
     column->setSpacing(0);
-    column->addWidget(Line2);
+    column->addWidget(separatorLine(this, QStringLiteral("Line2"), Qt::white));
     column->addSpacing(8);
 
     auto* foot = new QHBoxLayout;
-    Bezeichnung2 =
-        label(this, QStringLiteral("Bezeichnung2"), QStringLiteral("www.tessilor.example"), small);
-    Bef_OK = createButton(QStringLiteral("Bef_OK"), QStringLiteral("OK"));
-    Bef_OK->setFont(small);
-    Bef_OK->setDefault(true);
-    connect(Bef_OK, &QPushButton::clicked, this, &QDialog::accept);
-    foot->addWidget(Bezeichnung2, 1, Qt::AlignBottom);
-    foot->addWidget(Bef_OK);
+    foot->addWidget(
+        label(this, QStringLiteral("Bezeichnung2"), QStringLiteral("www.tessilor.example"), small),
+        1, Qt::AlignBottom);
+    QPushButton* ok = createButton(QStringLiteral("Bef_OK"), QStringLiteral("OK"));
+    ok->setFont(small);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    foot->addWidget(ok);
     column->addLayout(foot);
 }

@@ -2,10 +2,6 @@
 
 #include "dialogs/kit/dialog_protocol.h"
 
-class QFrame;
-class QLabel;
-class QPushButton;
-
 // The about box: the program icon, name and version, maker and web address.
 class Info : public TessilorDialog {
     Q_OBJECT
@@ -23,12 +19,4 @@ public:
     explicit Info(const Input& input = {}, QWidget* parent = nullptr);
 
     Result result() const { return {}; }
-
-    QLabel* Image1;
-    QLabel* Bez_Version;
-    QLabel* Bezeichnung1;
-    QFrame* Line1;
-    QFrame* Line2;
-    QLabel* Bezeichnung2;
-    QPushButton* Bef_OK;
 };

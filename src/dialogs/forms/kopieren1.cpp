@@ -1,5 +1,6 @@
 #include "dialogs/forms/kopieren1.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
 
 #include <QFrame>
@@ -17,6 +18,18 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& caption)
     return label;
 }
 
+// The options of not copying, below the line.
+struct LinkChoice {
+    const char* name;
+    const char* caption; // UTF-8
+    CopyChoice choice;
+};
+constexpr LinkChoice linkChoices[] = {
+    {"Opt_relativer_Pfad", "relativen Pfad übernehmen ", CopyChoice::Relativ},
+    {"Opt_absoluter_Pfad", "absoluten Pfad übernehmen ", CopyChoice::Absolut},
+    {"Opt_ohne_Pfad", "ohne Pfadangabe ", CopyChoice::Ohne},
+};
+
 } // namespace
 
 kopieren1::kopieren1(const Input& input, QWidget* parent)
@@ -28,9 +41,10 @@ kopieren1::kopieren1(const Input& input, QWidget* parent)
     column->addWidget(
         namedLabel(this, QStringLiteral("Bezeichnung2"),
                    QStringLiteral("Arbeitsverzeichnis von Tessilor. Was soll geschehen?")));
-    Opt_kopieren = optionButton(this, QStringLiteral("Opt_kopieren"),
-                                QStringLiteral("Datei in das aktuelle Verzeichnis kopieren "));
-    column->addWidget(Opt_kopieren);
+    QRadioButton* copy =
+        optionButton(this, QStringLiteral("Opt_kopieren"),
+                     QStringLiteral("Datei in das aktuelle Verzeichnis kopieren "));
+    column->addWidget(copy);
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Linie1"));
     line->setFrameShape(QFrame::HLine);
@@ -38,33 +52,24 @@ kopieren1::kopieren1(const Input& input, QWidget* parent)
     column->addWidget(line);
     column->addWidget(
         namedLabel(this, QStringLiteral("Bezeichnung3"), QStringLiteral("Datei NICHT kopieren:")));
-    Opt_relativer_Pfad = optionButton(this, QStringLiteral("Opt_relativer_Pfad"),
-                                      QStringLiteral("relativen Pfad übernehmen "));
-    Opt_absoluter_Pfad = optionButton(this, QStringLiteral("Opt_absoluter_Pfad"),
-                                      QStringLiteral("absoluten Pfad übernehmen "));
-    Opt_ohne_Pfad =
-        optionButton(this, QStringLiteral("Opt_ohne_Pfad"), QStringLiteral("ohne Pfadangabe "));
-    for (QRadioButton* option : {Opt_relativer_Pfad, Opt_absoluter_Pfad, Opt_ohne_Pfad})
+    for (const LinkChoice& choice : linkChoices) {
+        QRadioButton* option =
+            optionButton(this, QLatin1String(choice.name), QString::fromUtf8(choice.caption));
+        option->setEnabled(choice.choice != CopyChoice::Relativ || input.relativeOffered);
         column->addWidget(option);
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    column->addLayout(buttons);
+    }
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    column->addLayout(createOkCancelRow(ok, cancel));
 
-    Opt_kopieren->setChecked(true);
-    Opt_relativer_Pfad->setEnabled(input.relativeOffered);
+    copy->setChecked(true);
     fixSizeTwips(4695, 3180);
 }
 
 kopieren1::Result kopieren1::result() const {
-    if (Opt_relativer_Pfad->isChecked())
-        return {CopyChoice::Relativ};
-    if (Opt_absoluter_Pfad->isChecked())
-        return {CopyChoice::Absolut};
-    if (Opt_ohne_Pfad->isChecked())
-        return {CopyChoice::Ohne};
+    for (const LinkChoice& choice : linkChoices) {
+        if (checkedIn(*this, choice.name))
+            return {choice.choice};
+    }
     return {CopyChoice::Kopieren};
 }

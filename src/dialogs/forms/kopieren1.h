@@ -3,9 +3,6 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "dialogs/kit/linked_path.h"
 
-class QPushButton;
-class QRadioButton;
-
 // Asks what to do with a picked file outside the working folder: copy it there, or
 // link it by a relative path, a file address or its bare name.
 class kopieren1 : public TessilorDialog {
@@ -26,11 +23,4 @@ public:
 
     // The chosen option, as OK takes it; Abbrechen and the close box reject the dialog.
     Result result() const;
-
-    QRadioButton* Opt_kopieren;
-    QRadioButton* Opt_relativer_Pfad;
-    QRadioButton* Opt_absoluter_Pfad;
-    QRadioButton* Opt_ohne_Pfad;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };

@@ -15,37 +15,36 @@ Suchen::Suchen(const Input& input, QWidget* parent)
     auto* grid = new QGridLayout(this);
     auto* label1 = new QLabel(QStringLiteral("Zu suchender Text:"), this);
     label1->setObjectName(QStringLiteral("Bezeichnung1"));
-    TXT_Suchen = lineEdit(this, QStringLiteral("TXT_Suchen"));
-    TXT_Suchen->setMinimumWidth(300);
-    label1->setBuddy(TXT_Suchen);
+    search_ = lineEdit(this, QStringLiteral("TXT_Suchen"));
+    search_->setMinimumWidth(300);
+    label1->setBuddy(search_);
     auto* label2 = new QLabel(QStringLiteral("Ersetzen durch:"), this);
     label2->setObjectName(QStringLiteral("Bezeichnung2"));
-    TXT_Ersetzen = lineEdit(this, QStringLiteral("TXT_Ersetzen"));
-    label2->setBuddy(TXT_Ersetzen);
-    Kontr_Alles_ersetzen =
-        new QCheckBox(QStringLiteral("Alle Fundstellen ohne Nachfrage ersetzen "), this);
-    Kontr_Alles_ersetzen->setObjectName(QStringLiteral("Kontr_Alles_ersetzen"));
-    Kontr_Alles_ersetzen->setEnabled(false);
-    Bef_OK = createOkButton(false);
-    Bef_Abbrechen = createCancelButton();
+    replacement_ = lineEdit(this, QStringLiteral("TXT_Ersetzen"));
+    label2->setBuddy(replacement_);
+    replaceAll_ = new QCheckBox(QStringLiteral("Alle Fundstellen ohne Nachfrage ersetzen "), this);
+    replaceAll_->setObjectName(QStringLiteral("Kontr_Alles_ersetzen"));
+    replaceAll_->setEnabled(false);
+    QPushButton* ok = createOkButton(false);
+    QPushButton* cancel = createCancelButton();
     grid->addWidget(label1, 0, 0);
-    grid->addWidget(TXT_Suchen, 1, 0);
+    grid->addWidget(search_, 1, 0);
     grid->addWidget(label2, 2, 0);
-    grid->addWidget(TXT_Ersetzen, 3, 0);
-    grid->addWidget(Kontr_Alles_ersetzen, 4, 0);
+    grid->addWidget(replacement_, 3, 0);
+    grid->addWidget(replaceAll_, 4, 0);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     buttons->addStretch();
     grid->addLayout(buttons, 0, 1, 5, 1);
 
     if (!input.rememberedText.isEmpty())
-        TXT_Suchen->setText(input.rememberedText);
+        search_->setText(input.rememberedText);
     if (!input.selectedText.isEmpty())
-        TXT_Suchen->setText(input.selectedText);
-    connect(TXT_Ersetzen, &QLineEdit::textChanged, this,
-            [this](const QString& text) { Kontr_Alles_ersetzen->setEnabled(!text.isEmpty()); });
-    connect(Bef_OK, &QPushButton::clicked, this, &Suchen::ok);
+        search_->setText(input.selectedText);
+    connect(replacement_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { replaceAll_->setEnabled(!text.isEmpty()); });
+    connect(ok, &QPushButton::clicked, this, &Suchen::ok);
     setFixedSize(sizeHint());
 }
 
@@ -55,18 +54,17 @@ void Suchen::showEvent(QShowEvent* event) {
 }
 
 void Suchen::focusSearchText() {
-    TXT_Suchen->setFocus();
-    if (!TXT_Suchen->text().isEmpty())
-        TXT_Suchen->selectAll();
+    search_->setFocus();
+    if (!search_->text().isEmpty())
+        search_->selectAll();
 }
 
 void Suchen::ok() {
-    if (TXT_Suchen->text().isEmpty()) {
-        TXT_Suchen->setFocus();
+    if (search_->text().isEmpty()) {
+        search_->setFocus();
         return;
     }
-    const Result request{TXT_Suchen->text(), TXT_Ersetzen->text(),
-                         Kontr_Alles_ersetzen->isChecked()};
+    const Result request{search_->text(), replacement_->text(), replaceAll_->isChecked()};
     if (!found_(request)) {
         focusSearchText();
         return;

@@ -6,7 +6,6 @@
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 
 // "Suchen": asks for the search text and what replaces it. OK hands the request to
 // the caller's search; a request that finds nothing leaves the dialog open.
@@ -33,12 +32,6 @@ public:
 
     Result result() const { return result_; }
 
-    QLineEdit* TXT_Suchen;
-    QLineEdit* TXT_Ersetzen;
-    QCheckBox* Kontr_Alles_ersetzen;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -46,6 +39,9 @@ private:
     void ok();
     void focusSearchText();
 
+    QLineEdit* search_;
+    QLineEdit* replacement_;
+    QCheckBox* replaceAll_;
     std::function<bool(const Result&)> found_;
     Result result_;
 };

@@ -8,11 +8,7 @@
 #include <functional>
 
 class QCheckBox;
-class QGroupBox;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 // "Tabelle": a table skeleton of columns and rows, or a table around the selection.
 class Tabelle : public TessilorDialog {
@@ -37,32 +33,11 @@ public:
 
     Result result() const;
 
-    QLineEdit* TXT_Spalten;
-    QLineEdit* TXT_Zeilen;
-    QCheckBox* Kontr_Border;
-    QLineEdit* TXT_Border;
-    QLineEdit* TXT_cellpadding;
-    QLineEdit* TXT_cellspacing;
-    QLineEdit* TXT_Breite;
-    QLineEdit* TXT_Hoehe;
-    QLineEdit* TXT_BGColor;
-    QToolButton* Bef_waehlen_BGColor;
-    QLineEdit* TXT_Dateiname;
-    QToolButton* Bef_Suchen;
-    QGroupBox* Ausrichtung;
-    QRadioButton* Opt_Standard;
-    QRadioButton* Opt_links;
-    QRadioButton* Opt_zentriert;
-    QRadioButton* Opt_rechts;
-    QLineEdit* TXT_caption;
-    QGroupBox* Titelposition;
-    QRadioButton* Opt_oben;
-    QRadioButton* Opt_unten;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
-
 private:
-    void borderClicked();
+    // In the HTML form the border width follows the check box: "1", or "0" and disabled.
+    void borderToggled(bool shown);
 
     bool css_;
+    QCheckBox* border_;
+    QLineEdit* borderWidth_;
 };

@@ -2,11 +2,7 @@
 
 #include "dialogs/kit/colour_palette.h"
 #include "dialogs/kit/dialog_protocol.h"
-#include "dialogs/kit/table_alignment_frames.h"
-
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+#include "insert/table_markup.h"
 
 // "Tabellenzeile": a table row around the selection.
 class Tabellenzeile : public TessilorDialog {
@@ -24,11 +20,4 @@ public:
     explicit Tabellenzeile(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Hoehe;
-    AlignmentFrames Ausrichtung;
-    QLineEdit* TXT_BGColor;
-    QToolButton* Bef_waehlen_BGColor;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };

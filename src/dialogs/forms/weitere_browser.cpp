@@ -1,6 +1,7 @@
 #include "dialogs/forms/weitere_browser.h"
 
 #include "codec/blanks.h"
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/program_browse.h"
 
@@ -34,43 +35,36 @@ WeitereBrowser::WeitereBrowser(const Input& input, QWidget* parent)
     grid->addWidget(made[2], 1, 1, 1, 2);
     for (int row = 0; row < 5; ++row) {
         const QString number = QString::number(row + 1);
-        TXT_Eintrag[row] = lineEdit(this, QStringLiteral("TXT_Eintrag") + number);
-        TXT_Eintrag[row]->setText(browsers[row].caption);
-        TXT_Eintrag[row]->setAccessibleName(QStringLiteral("Browser ") + number);
-        TXT_Browser[row] = lineEdit(this, QStringLiteral("TXT_Browser") + number);
-        TXT_Browser[row]->setText(browsers[row].path);
-        TXT_Browser[row]->setAccessibleName(QStringLiteral("Pfad des Browsers ") + number);
-        TXT_Browser[row]->setMinimumWidth(280);
-        Bef_Suchen[row] = browseButton(this, QStringLiteral("Bef_Suchen") + number,
-                                       QStringLiteral("Browser suchen ") + number);
-        grid->addWidget(TXT_Eintrag[row], row + 2, 0);
-        grid->addWidget(TXT_Browser[row], row + 2, 1);
-        grid->addWidget(Bef_Suchen[row], row + 2, 2);
-        connect(Bef_Suchen[row], &QToolButton::clicked, this,
-                [this, row, browse = input.browseForProgram] {
-                    if (const auto chosen = browse()) {
-                        TXT_Browser[row]->setText(*chosen);
-                        TXT_Eintrag[row]->setText(programCaption(*chosen));
-                    }
-                    TXT_Browser[row]->setFocus();
-                });
+        QLineEdit* caption = lineEdit(this, QStringLiteral("TXT_Eintrag") + number);
+        caption->setText(browsers[row].caption);
+        caption->setAccessibleName(QStringLiteral("Browser ") + number);
+        QLineEdit* path = lineEdit(this, QStringLiteral("TXT_Browser") + number);
+        path->setText(browsers[row].path);
+        path->setAccessibleName(QStringLiteral("Pfad des Browsers ") + number);
+        path->setMinimumWidth(280);
+        QToolButton* browse = browseButton(this, QStringLiteral("Bef_Suchen") + number,
+                                           QStringLiteral("Browser suchen ") + number);
+        grid->addWidget(caption, row + 2, 0);
+        grid->addWidget(path, row + 2, 1);
+        grid->addWidget(browse, row + 2, 2);
+        connectProgramBrowse(browse, path, caption, input.browseForProgram);
+        if (row == 0) {
+            made[1]->setBuddy(caption);
+            made[2]->setBuddy(path);
+        }
     }
-    made[1]->setBuddy(TXT_Eintrag[0]);
-    made[2]->setBuddy(TXT_Browser[0]);
-    Bef_OK = createOkButton();
-    Bef_Abbrechen = createCancelButton();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
-    grid->addLayout(buttons, 7, 0, 1, 3);
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    grid->addLayout(createOkCancelRow(ok, cancel), 7, 0, 1, 3);
     setFixedSize(sizeHint());
 }
 
 WeitereBrowser::Result WeitereBrowser::result() const {
     Result chosen;
-    for (int row = 0; row < 5; ++row)
-        chosen.browsers[row] = {trimBlanks(TXT_Eintrag[row]->text()),
-                                trimBlanks(TXT_Browser[row]->text())};
+    for (int row = 0; row < 5; ++row) {
+        const QByteArray number = QByteArray::number(row + 1);
+        chosen.browsers[row] = {trimBlanks(textIn(*this, ("TXT_Eintrag" + number).constData())),
+                                trimBlanks(textIn(*this, ("TXT_Browser" + number).constData()))};
+    }
     return chosen;
 }

@@ -3,13 +3,8 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "settings/settings_files.h"
 
-#include <array>
 #include <functional>
 #include <optional>
-
-class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 // "Weitere Browser wählen": five further browsers, each a caption and a program.
 class WeitereBrowser : public TessilorDialog {
@@ -30,10 +25,4 @@ public:
     explicit WeitereBrowser(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    std::array<QLineEdit*, 5> TXT_Eintrag;
-    std::array<QLineEdit*, 5> TXT_Browser;
-    std::array<QToolButton*, 5> Bef_Suchen;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };

@@ -2,8 +2,10 @@
 
 #include "platform/host.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 
 std::optional<QString> browseForProgram(Host& host) {
     const QString remembered = QDir::currentPath();
@@ -22,4 +24,16 @@ std::optional<QString> browseForProgram(Host& host) {
 QString programCaption(const QString& programPath) {
     const QFileInfo info(programPath);
     return info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
+}
+
+void connectProgramBrowse(QAbstractButton* button, QLineEdit* path, QLineEdit* caption,
+                          const std::function<std::optional<QString>()>& browse) {
+    QObject::connect(button, &QAbstractButton::clicked, path, [path, caption, browse] {
+        if (const auto chosen = browse()) {
+            path->setText(*chosen);
+            if (caption)
+                caption->setText(programCaption(*chosen));
+        }
+        path->setFocus();
+    });
 }

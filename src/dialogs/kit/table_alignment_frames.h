@@ -23,25 +23,24 @@ inline constexpr OptionChoice verticalChoices[] = {
     {"Opt_unten", "unten "},
 };
 
-struct AlignmentFrames {
-    QGroupBox* horizontal;
-    QGroupBox* vertical;
-
-    TableAlignment horizontalChoice() const {
-        return static_cast<TableAlignment>(checkedIndex(horizontal));
-    }
-    VerticalAlignment verticalChoice() const {
-        return static_cast<VerticalAlignment>(checkedIndex(vertical));
-    }
-};
-
-inline AlignmentFrames alignmentFrames(QWidget* parent) {
-    AlignmentFrames frames{
-        optionFrame(parent, QStringLiteral("Horizontale Ausrichtung"), horizontalChoices),
-        optionFrame(parent, QStringLiteral("Vertikale Ausrichtung"), verticalChoices)};
-    frames.horizontal->setObjectName(QStringLiteral("Horizontale_Ausrichtung"));
-    frames.vertical->setObjectName(QStringLiteral("Vertikale_Ausrichtung"));
+// The two frames side by side.
+inline QHBoxLayout* alignmentFrames(QWidget* parent) {
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(
+        optionFrame(parent, QStringLiteral("Horizontale Ausrichtung"), horizontalChoices));
+    frames->addWidget(
+        optionFrame(parent, QStringLiteral("Vertikale Ausrichtung"), verticalChoices));
     return frames;
+}
+
+inline TableAlignment horizontalChoice(const QWidget& dialog) {
+    return static_cast<TableAlignment>(checkedIndex(
+        dialog.findChild<const QGroupBox*>(QStringLiteral("Horizontale_Ausrichtung"))));
+}
+
+inline VerticalAlignment verticalChoice(const QWidget& dialog) {
+    return static_cast<VerticalAlignment>(
+        checkedIndex(dialog.findChild<const QGroupBox*>(QStringLiteral("Vertikale_Ausrichtung"))));
 }
 
 // Lays the options of a frame side by side, in their order.
