@@ -1,5 +1,6 @@
 #include "dialogs/forms/body.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/field_rows.h"
 #include "insert/key_filter.h"
 
@@ -34,6 +35,19 @@ constexpr struct {
     {"TXT_Topmargin", "TXT_unten", "Seitenrand oben:", "unten:"},
 };
 
+constexpr TextMember<BodyFields> texts[] = {
+    {"TXT_Background", &BodyFields::background},
+    {"TXT_BGColor", &BodyFields::backgroundColour},
+    {"TXT_Text", &BodyFields::text},
+    {"TXT_Link", &BodyFields::link},
+    {"TXT_ALink", &BodyFields::activeLink},
+    {"TXT_VLink", &BodyFields::visitedLink},
+    {"TXT_Leftmargin", &BodyFields::leftMargin},
+    {"TXT_rechts", &BodyFields::rightMargin},
+    {"TXT_Topmargin", &BodyFields::topMargin},
+    {"TXT_unten", &BodyFields::bottomMargin},
+};
+
 QLineEdit* marginField(QWidget* parent, const char* name, bool css) {
     QLineEdit* field = lineEdit(parent, QLatin1String(name), 4);
     field->setMaximumWidth(60);
@@ -55,11 +69,9 @@ Body::Body(const Input& input, QWidget* parent)
                                        QStringLiteral("Hintergrundbild suchen"));
     connectBrowseButton(browse, background, input.browse);
     addFieldRows(grid, {{QStringLiteral("Hintergrundbild:"), background, browse}});
-    fields_ << background;
     for (int i = 0; i < int(std::size(colours)); ++i) {
         const FieldRow row = colourRow(this, colours[i], input.chooseColour, 2600, 450);
         addFieldRows(grid, {row});
-        fields_ << static_cast<QLineEdit*>(row.control);
         if (i >= FirstLinkColour) {
             row.control->setEnabled(!input.css);
             row.beside->setEnabled(!input.css);
@@ -79,7 +91,6 @@ Body::Body(const Input& input, QWidget* parent)
         const int line = grid->rowCount();
         grid->addWidget(labelFor(first, QString::fromUtf8(row.firstCaption)), line, 0);
         grid->addLayout(pair, line, 1);
-        fields_ << first << second;
     }
     column->addLayout(grid);
 
@@ -89,7 +100,7 @@ Body::Body(const Input& input, QWidget* parent)
 }
 
 Body::Result Body::result() const {
-    const auto text = [this](int field) { return fields_[field]->text(); };
-    return {text(0), text(1), text(2), text(3), text(4),
-            text(5), text(6), text(7), text(8), text(9)};
+    Result result;
+    readTexts<Result>(*this, texts, result);
+    return result;
 }

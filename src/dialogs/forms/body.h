@@ -5,10 +5,6 @@
 #include "dialogs/kit/linked_file_browse.h"
 #include "insert/page_markup.h"
 
-#include <QList>
-
-class QLineEdit;
-
 // The body element: background picture, colours and page margins.
 class Body : public TessilorDialog {
     Q_OBJECT
@@ -27,8 +23,4 @@ public:
     explicit Body(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-private:
-    // In the order of BodyFields.
-    QList<QLineEdit*> fields_;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/forms/headline.h"
 
 #include "dialogs/kit/alignment_choices.h"
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
 #include "insert/key_filter.h"
 
@@ -25,11 +26,11 @@ Headline::Headline(const Input& input, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     auto* fields = new QGridLayout;
-    TXT_Headline = lineEdit(this, QStringLiteral("TXT_Headline"));
-    TXT_Headline->setText(input.selection);
-    TXT_Headline->setMinimumWidth(280);
-    KeyFilter::install(TXT_Headline, KeyFilter::Kind::Entity, [on = input.entities] { return on; });
-    addFieldRows(fields, {{QStringLiteral("Überschrift-Text:"), TXT_Headline}});
+    QLineEdit* text = lineEdit(this, QStringLiteral("TXT_Headline"));
+    text->setText(input.selection);
+    text->setMinimumWidth(280);
+    KeyFilter::install(text, KeyFilter::Kind::Entity, [on = input.entities] { return on; });
+    addFieldRows(fields, {{QStringLiteral("Überschrift-Text:"), text}});
     column->addLayout(fields);
 
     auto* frames = new QHBoxLayout;
@@ -45,6 +46,6 @@ Headline::Headline(const Input& input, QWidget* parent)
 }
 
 Headline::Result Headline::result() const {
-    return {TXT_Headline->text(), checkedIndex(Gliederungsebene) + 1,
+    return {textIn(*this, "TXT_Headline"), checkedIndex(Gliederungsebene) + 1,
             alignmentAt(checkedIndex(Ausrichtung))};
 }

@@ -4,7 +4,6 @@
 #include "insert/text_markup.h"
 
 class QGroupBox;
-class QLineEdit;
 
 // A heading h1 to h6 around the text of `TXT_Headline`, with an optional alignment.
 class Headline : public TessilorDialog {
@@ -25,7 +24,6 @@ public:
     Result result() const;
 
 private:
-    QLineEdit* TXT_Headline;
     QGroupBox* Gliederungsebene;
     QGroupBox* Ausrichtung;
 };

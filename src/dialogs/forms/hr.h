@@ -4,9 +4,7 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/text_markup.h"
 
-class QCheckBox;
 class QGroupBox;
-class QLineEdit;
 
 // A horizontal rule: thickness, width, shading, colour and alignment.
 class HR : public TessilorDialog {
@@ -26,9 +24,5 @@ public:
     Result result() const;
 
 private:
-    QLineEdit* TXT_Size;
-    QLineEdit* TXT_Width;
-    QCheckBox* Kontr_noshade;
-    QLineEdit* TXT_Color;
     QGroupBox* Ausrichtung;
 };

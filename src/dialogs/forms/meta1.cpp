@@ -1,5 +1,6 @@
 #include "dialogs/forms/meta1.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
 
 #include <QComboBox>
@@ -17,6 +18,13 @@ namespace {
 const QStringList charsets{QStringLiteral("Windows-1252"), QStringLiteral("ISO-8859-1"),
                            QStringLiteral("ISO-8859-15"), QStringLiteral("UTF-8")};
 constexpr int Utf8Entry = 3;
+
+constexpr TextMember<MetaFields> texts[] = {
+    {"TXT_language", &MetaFields::language},   {"TXT_viewport", &MetaFields::viewport},
+    {"TXT_generator", &MetaFields::generator}, {"TXT_robots", &MetaFields::robots},
+    {"TXT_author", &MetaFields::author},       {"TXT_description", &MetaFields::description},
+    {"TXT_keywords", &MetaFields::keywords},
+};
 
 QComboBox* charsetBox(QWidget* parent, const QString& name, const QString& caption,
                       const QString& prefix, bool utf8) {
@@ -83,8 +91,7 @@ Meta1::Meta1(const Input& input, QWidget* parent)
                   {QStringLiteral("description"), description},
                   {QStringLiteral("keywords"), keywords}});
 
-    texts_ = {language, viewport, generator, robots, author, description, keywords};
-    for (QLineEdit* field : std::as_const(texts_))
+    for (QLineEdit* field : {viewport, language, generator, robots, author, description, keywords})
         field->installEventFilter(this);
     column->addWidget(html5);
     column->addWidget(html4);
@@ -96,16 +103,11 @@ Meta1::Meta1(const Input& input, QWidget* parent)
 }
 
 Meta1::Result Meta1::result() const {
-    const auto text = [this](int field) { return texts_[field]->text(); };
-    return {Kombi_charset->currentText(),
-            Kombi_content_type->currentText(),
-            text(0),
-            text(1),
-            text(2),
-            text(3),
-            text(4),
-            text(5),
-            text(6)};
+    Result result;
+    result.charset = Kombi_charset->currentText();
+    result.contentType = Kombi_content_type->currentText();
+    readTexts<Result>(*this, texts, result);
+    return result;
 }
 
 bool Meta1::eventFilter(QObject* watched, QEvent* event) {

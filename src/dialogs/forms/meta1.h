@@ -3,10 +3,7 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/page_markup.h"
 
-#include <QList>
-
 class QComboBox;
-class QLineEdit;
 
 // A block of meta elements for the page head, in three groups.
 class Meta1 : public TessilorDialog {
@@ -33,6 +30,4 @@ protected:
 private:
     QComboBox* Kombi_charset;
     QComboBox* Kombi_content_type;
-    // The text fields in the order of MetaFields from its language on.
-    QList<QLineEdit*> texts_;
 };

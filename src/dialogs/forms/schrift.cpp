@@ -1,5 +1,6 @@
 #include "dialogs/forms/schrift.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/field_rows.h"
 
 #include <QCheckBox>
@@ -83,20 +84,16 @@ Schrift::Schrift(const Input& input, QWidget* parent)
     const FieldRow colour =
         colourRow(this, {"TXT_Color", "Bef_waehlen_Color", "Schriftfarbe:", "Schriftfarbe wählen"},
                   input.chooseColour, 2780, 450);
-    TXT_Color = static_cast<QLineEdit*>(colour.control);
     addFieldRows(fields, {{QStringLiteral("Schriftgröße:"), Kombi_Size},
                           {QStringLiteral("Schriftart:"), Kombi_Face, faceButton},
                           colour});
     column->addLayout(fields);
 
     auto* styles = new QHBoxLayout;
-    Kontr_Bold = checkBox(this, QStringLiteral("Kontr_Bold"), QStringLiteral("Fett "));
-    Kontr_Italic = checkBox(this, QStringLiteral("Kontr_Italic"), QStringLiteral("Kursiv "));
-    Kontr_Underlined =
-        checkBox(this, QStringLiteral("Kontr_Underlined"), QStringLiteral("Unterstrichen "));
-    styles->addWidget(Kontr_Bold);
-    styles->addWidget(Kontr_Italic);
-    styles->addWidget(Kontr_Underlined);
+    styles->addWidget(checkBox(this, QStringLiteral("Kontr_Bold"), QStringLiteral("Fett ")));
+    styles->addWidget(checkBox(this, QStringLiteral("Kontr_Italic"), QStringLiteral("Kursiv ")));
+    styles->addWidget(
+        checkBox(this, QStringLiteral("Kontr_Underlined"), QStringLiteral("Unterstrichen ")));
     column->addLayout(styles);
 
     auto* buttons = new QHBoxLayout;
@@ -109,8 +106,9 @@ Schrift::Schrift(const Input& input, QWidget* parent)
 }
 
 Schrift::Result Schrift::result() const {
-    return {Kombi_Size->currentText(), Kombi_Face->currentText(), TXT_Color->text(),
-            Kontr_Bold->isChecked(),   Kontr_Italic->isChecked(), Kontr_Underlined->isChecked()};
+    return {Kombi_Size->currentText(),        Kombi_Face->currentText(),
+            textIn(*this, "TXT_Color"),       checkedIn(*this, "Kontr_Bold"),
+            checkedIn(*this, "Kontr_Italic"), checkedIn(*this, "Kontr_Underlined")};
 }
 
 void Schrift::confirm() {

@@ -4,9 +4,7 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/text_markup.h"
 
-class QCheckBox;
 class QComboBox;
-class QLineEdit;
 
 // The font dialog: size, face, colour and bold, italic, underlined around the selection.
 class Schrift : public TessilorDialog {
@@ -39,8 +37,4 @@ private:
     Input input_;
     QComboBox* Kombi_Size;
     QComboBox* Kombi_Face;
-    QLineEdit* TXT_Color;
-    QCheckBox* Kontr_Bold;
-    QCheckBox* Kontr_Italic;
-    QCheckBox* Kontr_Underlined;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/forms/script1.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/field_rows.h"
 
 #include <QComboBox>
@@ -14,7 +15,6 @@ Script1::Script1(const Input& input, QWidget* parent)
     column->setSizeConstraint(QLayout::SetFixedSize);
     auto* grid = new QGridLayout;
     const FieldRow file = linkedFileRow(this, input);
-    TXT_Datei = static_cast<QLineEdit*>(file.control);
     Kombi_Zeichensatz =
         comboBox(this, QStringLiteral("Kombi_Zeichensatz"), QStringLiteral("Zeichensatz:"),
                  {QStringLiteral("Windows-1252"), QStringLiteral("ISO-8859-1"),
@@ -30,5 +30,5 @@ Script1::Script1(const Input& input, QWidget* parent)
 }
 
 Script1::Result Script1::result() const {
-    return {TXT_Datei->text(), Kombi_Zeichensatz->currentText()};
+    return {textIn(*this, "TXT_Datei"), Kombi_Zeichensatz->currentText()};
 }

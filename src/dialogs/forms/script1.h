@@ -4,7 +4,6 @@
 #include "dialogs/kit/field_rows.h"
 
 class QComboBox;
-class QLineEdit;
 
 // A script element that loads an external script.
 class Script1 : public TessilorDialog {
@@ -25,6 +24,5 @@ public:
     Result result() const;
 
 private:
-    QLineEdit* TXT_Datei;
     QComboBox* Kombi_Zeichensatz;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/forms/stylesheet1.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/field_rows.h"
 
 #include <QGridLayout>
@@ -13,7 +14,6 @@ Stylesheet1::Stylesheet1(const Input& input, QWidget* parent)
     column->setSizeConstraint(QLayout::SetFixedSize);
     auto* grid = new QGridLayout;
     const FieldRow file = linkedFileRow(this, input);
-    TXT_Datei = static_cast<QLineEdit*>(file.control);
     addFieldRows(grid, {file});
     column->addLayout(grid);
 
@@ -23,5 +23,5 @@ Stylesheet1::Stylesheet1(const Input& input, QWidget* parent)
 }
 
 Stylesheet1::Result Stylesheet1::result() const {
-    return {TXT_Datei->text()};
+    return {textIn(*this, "TXT_Datei")};
 }

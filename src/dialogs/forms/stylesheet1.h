@@ -3,8 +3,6 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "dialogs/kit/field_rows.h"
 
-class QLineEdit;
-
 // A link to an external stylesheet.
 class Stylesheet1 : public TessilorDialog {
     Q_OBJECT
@@ -21,7 +19,4 @@ public:
     explicit Stylesheet1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-private:
-    QLineEdit* TXT_Datei;
 };
