@@ -1,6 +1,7 @@
 // The preview pane beside the editor with the real web engine: from a key to the changed
 // page painted in the pane for pages of 100 KB and 1 MB (the pause after the last key
-// included), and how soon keys are answered while a 5 MB page is being updated.
+// included), and how soon keys are answered while a page of 1 MB (patched in place) and
+// one of 5 MB (loaded anew) are being updated.
 #include "app/main_window.h"
 #include "editor/editor_control.h"
 #include "platform/live_preview.h"
@@ -124,11 +125,25 @@ struct Bench {
         QTest::qWait(1000);
     }
 
-    // Key to page shown, and key to the first paint after that, in milliseconds.
+    // Waits until the view has not painted for a while (the mark of a revealed element
+    // fades for longer than a second), so that the next paint is the changed page's.
+    void waitForQuiet() {
+        constexpr qint64 quietNs = 300 * 1000000LL;
+        waitUntil(
+            [&] {
+                return view->paints.empty() ||
+                       view->clock.nsecsElapsed() - view->paints.back() > quietNs;
+            },
+            10000, "a quiet view");
+    }
+
+    // Key to page shown, and key to the first paint after the page was handed over, in
+    // milliseconds.
     std::pair<double, double> keyToPage(qsizetype caret) {
         EditorControl& editor = window->editor();
         editor.setSelStart(caret);
         QTest::qWait(500);
+        waitForQuiet();
         const int before = view->shown;
         const qint64 start = view->clock.nsecsElapsed();
         sendKey(editor, QStringLiteral("x"));
@@ -165,10 +180,10 @@ void keyToPainted(Bench& bench, qsizetype bytes, const char* label) {
                 label, median(painted), median(shown), PreviewPane::pauseMs);
 }
 
-// Keys every 20 ms while a 5 MB page updates: how late each is answered (the time the
-// event loop was busy before it, plus its own handling).
-void keysWhileUpdating(Bench& bench) {
-    const QString text = germanHtml(5 * 1000 * 1000);
+// Keys every 20 ms while a page updates: how late each is answered (the time the event
+// loop was busy before it, plus its own handling).
+void keysWhileUpdating(Bench& bench, qsizetype bytes, const char* label) {
+    const QString text = germanHtml(bytes);
     bench.load(text);
     EditorControl& editor = bench.window->editor();
     editor.setSelStart(text.indexOf(QStringLiteral("Köln")));
@@ -191,12 +206,12 @@ void keysWhileUpdating(Bench& bench) {
         due = clock.nsecsElapsed() + everyMs * 1000000LL;
     });
     keys.start(everyMs);
-    waitUntil([&] { return bench.view->shown > before; }, 60000, "the 5 MB page");
+    waitUntil([&] { return bench.view->shown > before; }, 60000, "the page");
     const double loadMs = double(clock.nsecsElapsed()) / 1e6;
     keys.stop();
-    std::printf("5 MB page: update's own work %.1f ms, page loaded after %.0f ms; %zu keys "
+    std::printf("%s page: update's own work %.1f ms, page loaded after %.0f ms; %zu keys "
                 "meanwhile answered in median %.1f ms, at most %.1f ms\n",
-                updateMs, loadMs, answers.size(), median(answers),
+                label, updateMs, loadMs, answers.size(), median(answers),
                 *std::max_element(answers.begin(), answers.end()));
 }
 
@@ -214,6 +229,7 @@ int main(int argc, char** argv) {
                 scriptRoundTripMs(bench));
     keyToPainted(bench, 100 * 1000, "100 KB");
     keyToPainted(bench, 1000 * 1000, "1 MB  ");
-    keysWhileUpdating(bench);
+    keysWhileUpdating(bench, 1000 * 1000, "1 MB");
+    keysWhileUpdating(bench, 5 * 1000 * 1000, "5 MB");
     return 0;
 }

@@ -64,6 +64,136 @@ const QString revealScript = QStringLiteral(R"(
 })(%1, %2)
 )");
 
+// Puts the new version of the page (its bytes in Base64) into the live document,
+// when that shows what loading it would: the text is read in the page's encoding; the body
+// becomes the new one, keeping the nodes that stay alike, so that only what changed is
+// laid out and painted anew; the head's styles and title are replaced where they changed;
+// the scroll position stays. Returns false, leaving the page as it was, when the head's
+// other elements, the rendering mode or a handler of the body's would change, or when
+// noscript would read differently than in a page that runs scripts.
+// The head's elements lose their position marks: they are never revealed nor picked.
+const QString patchScript = QStringLiteral(R"(
+(function (encoded) {
+    var mark = 'data-tessilor-pos';
+    function unmarked(element) {
+        element.querySelectorAll('[' + mark + ']').forEach(function (e) {
+            e.removeAttribute(mark);
+        });
+        return element;
+    }
+    function hasHandlers(element) {
+        return Array.prototype.some.call(element.attributes, function (a) {
+            return /^on/i.test(a.name);
+        });
+    }
+    function sameNames(a, b) {
+        if (a.length !== b.length) return false;
+        for (var i = 0; i < a.length; ++i) {
+            if (a[i] !== b[i]) return false;
+        }
+        return true;
+    }
+    function takeAttributes(live, next) {
+        // Mostly the same attributes in the same order, with new position marks.
+        var names = next.getAttributeNames();
+        if (sameNames(live.getAttributeNames(), names)) {
+            names.forEach(function (name) {
+                var value = next.getAttribute(name);
+                if (live.getAttribute(name) !== value) live.setAttribute(name, value);
+            });
+            return;
+        }
+        Array.from(live.attributes).forEach(function (a) {
+            if (!next.hasAttributeNS(a.namespaceURI, a.localName))
+                live.removeAttributeNS(a.namespaceURI, a.localName);
+        });
+        Array.from(next.attributes).forEach(function (a) {
+            if (live.getAttributeNS(a.namespaceURI, a.localName) !== a.value)
+                live.setAttributeNS(a.namespaceURI, a.name, a.value);
+        });
+    }
+    function replace(live, next) {
+        live.parentNode.replaceChild(document.importNode(next, true), live);
+    }
+    // Template contents are no children: a template is always replaced. So is an element
+    // whose attributes the parser accepts but setAttributeNS does not.
+    function morph(live, next) {
+        var type = live.nodeType, name = live.localName;
+        if (type !== next.nodeType) return replace(live, next);
+        if (type !== Node.ELEMENT_NODE) {
+            var data = next.data;
+            if (live.data !== data) live.data = data;
+            return;
+        }
+        if (name !== next.localName || live.namespaceURI !== next.namespaceURI ||
+            name === 'template')
+            return replace(live, next);
+        try {
+            takeAttributes(live, next);
+        } catch (e) {
+            return replace(live, next);
+        }
+        var child = live.firstChild, following;
+        for (var nextChild = next.firstChild; nextChild; nextChild = nextChild.nextSibling) {
+            if (!child) {
+                live.appendChild(document.importNode(nextChild, true));
+                continue;
+            }
+            following = child.nextSibling;
+            morph(child, nextChild);
+            child = following;
+        }
+        for (; child; child = following) {
+            following = child.nextSibling;
+            live.removeChild(child);
+        }
+    }
+    function patch(text) {
+        var next = new DOMParser().parseFromString(text, 'text/html'), body = document.body;
+        if (next.compatMode !== document.compatMode || !body || body.localName !== 'body' ||
+            !next.body || next.body.localName !== 'body' || hasHandlers(body) ||
+            hasHandlers(next.body) || next.querySelector('noscript'))
+            return false;
+        var olds = unmarked(document.head).children, news = unmarked(next.head).children;
+        if (olds.length !== news.length) return false;
+        var changed = [];
+        for (var k = 0; k < news.length; ++k) {
+            if (olds[k].isEqualNode(news[k])) continue;
+            if (olds[k].localName !== news[k].localName ||
+                !/^(style|title)$/.test(news[k].localName))
+                return false;
+            changed.push(k);
+        }
+        var x = scrollX, y = scrollY;
+        takeAttributes(document.documentElement, next.documentElement);
+        changed.forEach(function (k) { replace(olds[k], news[k]); });
+        morph(body, next.body);
+        scrollTo(x, y);
+        return true;
+    }
+    try {
+        var raw = atob(encoded), bytes = new Uint8Array(raw.length);
+        for (var i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
+        return patch(new TextDecoder(document.characterSet).decode(bytes));
+    } catch (e) {
+        return false;
+    }
+})('%1')
+)");
+
+// Whether "<script" stands anywhere in the text, in any case: such a page may run scripts,
+// which make what it shows depend on more than its text.
+bool mentionsScript(QByteArrayView bytes) {
+    constexpr QByteArrayView tag("<script");
+    for (qsizetype at = bytes.indexOf('<'); at >= 0; at = bytes.indexOf('<', at + 1)) {
+        if (bytes.sliced(at)
+                .first(std::min(tag.size(), bytes.size() - at))
+                .compare(tag, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 QUrl liveUrl(const QString& documentPath) {
     QUrl url;
     url.setScheme(QString::fromLatin1(scheme));
@@ -158,6 +288,8 @@ WebLivePreview::WebLivePreview(QWidget* parent) {
 }
 
 WebLivePreview::~WebLivePreview() {
+    // A patch's answer that comes while the page goes finds nothing to do.
+    ++patchTicket_;
     // The profile goes last: the engine needs it until its pages are gone.
     delete view_;
     delete profile_;
@@ -197,7 +329,53 @@ void WebLivePreview::show(const QString& documentPath, const QByteArray& bytes, 
     recovered_ = false;
     if (!lastShown_ || lastShown_->documentPath != documentPath)
         revealed_ = -1;
-    load({documentPath, bytes, plainText});
+    update({documentPath, bytes, plainText});
+}
+
+void WebLivePreview::update(Page page) {
+    if (patching_)
+        waiting_ = std::move(page);
+    else if (canPatch(page))
+        patch(std::move(page));
+    else
+        load(page);
+}
+
+// A new version, not too large, of the page shown, which is not being loaded and runs no
+// scripts.
+bool WebLivePreview::canPatch(const Page& page) const {
+    return !loading_ && lastShown_ && !lastShown_->plainText && !page.plainText &&
+           lastShown_->documentPath == page.documentPath && page.bytes.size() <= largestPatch &&
+           isAddressOf(page_->url(), page.documentPath) && !mentionsScript(lastShown_->bytes) &&
+           !mentionsScript(page.bytes);
+}
+
+void WebLivePreview::patch(Page page) {
+    // A reload of the page gets this version too.
+    handler_->serve(page);
+    const int ticket = ++patchTicket_;
+    const QString script = patchScript.arg(QLatin1String(page.bytes.toBase64()));
+    patching_ = std::move(page);
+    page_->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                         [this, ticket](const QVariant& done) {
+                             if (ticket == patchTicket_)
+                                 patched(done.toBool());
+                         });
+    hangCheck_.start();
+}
+
+void WebLivePreview::patched(bool ok) {
+    hangCheck_.stop();
+    Page page = std::move(*patching_);
+    patching_.reset();
+    std::optional<Page> next = std::exchange(waiting_, std::nullopt);
+    if (!ok) {
+        load(next ? *next : page);
+        return;
+    }
+    shownNow(std::move(page));
+    if (next)
+        update(std::move(*next));
 }
 
 void WebLivePreview::load(const Page& page) {
@@ -218,25 +396,30 @@ void WebLivePreview::loadingChanged(const QWebEngineLoadingInfo& info) {
         return;
     if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
         const bool samePage = lastShown_ && lastShown_->documentPath == loading_->documentPath;
-        lastShown_ = std::move(loading_);
+        Page page = std::move(*loading_);
         loading_.reset();
         hangCheck_.stop();
         if (samePage && !scroll_.isNull())
             page_->runJavaScript(
                 QStringLiteral("scrollTo(%1, %2)").arg(scroll_.x()).arg(scroll_.y()),
                 QWebEngineScript::ApplicationWorld);
-        if (pendingReveal_) {
-            runReveal(*pendingReveal_);
-            pendingReveal_.reset();
-        }
-        notifyShown(true);
+        shownNow(std::move(page));
     } else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
         recover();
     }
 }
 
+void WebLivePreview::shownNow(Page page) {
+    lastShown_ = std::move(page);
+    if (pendingReveal_) {
+        runReveal(*pendingReveal_);
+        pendingReveal_.reset();
+    }
+    notifyShown(true);
+}
+
 void WebLivePreview::checkAnswers() {
-    if (!loading_)
+    if (!loading_ && !patching_)
         return;
     // A page busy loading still answers between its tasks; one that does not, hangs.
     const int ticket = ++pingTicket_;
@@ -244,7 +427,7 @@ void WebLivePreview::checkAnswers() {
     page_->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld,
                          [answered](const QVariant&) { *answered = true; });
     QTimer::singleShot(answerWaitMs, view_, [this, ticket, answered] {
-        if (ticket != pingTicket_ || !loading_)
+        if (ticket != pingTicket_ || (!loading_ && !patching_))
             return;
         if (*answered)
             hangCheck_.start();
@@ -255,6 +438,9 @@ void WebLivePreview::checkAnswers() {
 
 void WebLivePreview::recover() {
     loading_.reset();
+    patching_.reset();
+    waiting_.reset();
+    ++patchTicket_;
     hangCheck_.stop();
     ++pingTicket_;
     if (recovered_)
@@ -272,7 +458,7 @@ void WebLivePreview::recover() {
 }
 
 void WebLivePreview::reveal(qsizetype sourceOffset) {
-    if (loading_)
+    if (loading_ || patching_)
         pendingReveal_ = sourceOffset;
     else
         runReveal(sourceOffset);

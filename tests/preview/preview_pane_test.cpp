@@ -323,21 +323,123 @@ TEST_F(LivePreviewTest, TheCaretOnThe150thParagraphBringsItIntoView) {
     EXPECT_TRUE(waitForJs(inView, true));
 }
 
+// A page without scripts is patched in place, one with a script is loaded anew: the
+// scroll position survives both.
 TEST_F(LivePreviewTest, TheScrollPositionSurvivesAnUpdate) {
-    const QString text = paragraphs(300);
-    start(text);
-    window->editor().setFocus();
-    window->editor().setSelStart(text.indexOf(QStringLiteral("Absatz 200<")) + 10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return js(QStringLiteral("scrollY")).toDouble() > 1000; }));
-    QTest::qWait(300);
-    const double scrolled = js(QStringLiteral("scrollY")).toDouble();
-    const int pages = shownPages;
-    typeText(&window->editor(), QStringLiteral("X"));
-    ASSERT_TRUE(waitForJs(QStringLiteral("document.getElementById('p200').textContent"),
-                          QStringLiteral("Absatz 200X")));
-    EXPECT_GT(shownPages, pages);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return std::abs(js(QStringLiteral("scrollY")).toDouble() - scrolled) < 2; }));
+    start(QStringLiteral("<p>leer</p>"));
+    for (const QString& end : {QString(), QStringLiteral("<script>var s = 1;</script>")}) {
+        const QString text = paragraphs(300) + end;
+        const int loaded = shownPages;
+        window->editor().setWholeText(text);
+        window->runCommand(updateEntry);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownPages > loaded; }, 15000));
+        window->editor().setFocus();
+        window->editor().setSelStart(text.indexOf(QStringLiteral("Absatz 200<")) + 10);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return js(QStringLiteral("scrollY")).toDouble() > 1000; }));
+        QTest::qWait(300);
+        const double scrolled = js(QStringLiteral("scrollY")).toDouble();
+        const int pages = shownPages;
+        typeText(&window->editor(), QStringLiteral("X"));
+        ASSERT_TRUE(waitForJs(QStringLiteral("document.getElementById('p200').textContent"),
+                              QStringLiteral("Absatz 200X")));
+        EXPECT_GT(shownPages, pages);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return std::abs(js(QStringLiteral("scrollY")).toDouble() - scrolled) < 2;
+        })) << end.toStdString();
+    }
+}
+
+// Each version follows the one before. A value the test leaves in the page's script world
+// survives a patch but not a load.
+TEST_F(LivePreviewTest, NewVersionsArePatchedInPlaceUnlessLoadingThemShowsMore) {
+    const QString head = QStringLiteral("<!DOCTYPE html><title>A</title><style>p { color: "
+                                        "rgb(255, 0, 0) }</style>\r\n");
+    const QString byId = QStringLiteral("document.getElementById('t').");
+    const struct {
+        QString text;
+        QString check;
+        QVariant expected;
+        bool patched;
+    } cases[] = {
+        // The rendering mode changes.
+        {head + "<p id=t>eins</p>", byId + "textContent", QStringLiteral("eins"), false},
+        {head + "<p id=t>zwei</p>", byId + "textContent", QStringLiteral("zwei"), true},
+        {QStringLiteral("<!DOCTYPE html><title>A</title><style>p { color: rgb(0, 0, 255) }"
+                        "</style><p id=t>drei</p>"),
+         "getComputedStyle(" + byId.chopped(1) + ").color", QStringLiteral("rgb(0, 0, 255)"), true},
+        {QStringLiteral("<!DOCTYPE html><title>B</title><style>p { color: rgb(0, 0, 255) }"
+                        "</style><p id=t>drei</p>"),
+         QStringLiteral("document.title"), QStringLiteral("B"), true},
+        {head + "<p><a id=t href=\"unter/b.htm\">b</a></p>", byId + "href",
+         QStringLiteral("tessilor-live:") + workPath(QStringLiteral("unter/b.htm")), true},
+        {head + "<p id=t onclick=\"this.textContent = 'geklickt'\">vier</p>",
+         "(function () { var t = " + byId.chopped(1) + "; t.click(); return t.textContent; })()",
+         QStringLiteral("geklickt"), true},
+        {head + "<meta name=description content=x><p id=t>fünf</p>", byId + "textContent",
+         QStringLiteral("fünf"), false},
+        {head + "<body onload=\"" + byId + "textContent = 'geladen'\"><p id=t>sechs</p>",
+         byId + "textContent", QStringLiteral("geladen"), false},
+        {head + "<p id=t>x</p><script>" + byId + "textContent = 'Skript 1'</script>",
+         byId + "textContent", QStringLiteral("Skript 1"), false},
+        {head + "<p id=t>x</p><script>" + byId + "textContent = 'Skript 2'</script>",
+         byId + "textContent", QStringLiteral("Skript 2"), false},
+        // The script that ran is gone.
+        {head + "<p id=t>sieben</p>", byId + "textContent", QStringLiteral("sieben"), false},
+        {head + "<p id=t>acht</p><noscript><p>n</p></noscript>",
+         QStringLiteral("document.querySelector('noscript').children.length"), 0, false},
+    };
+    start(QStringLiteral("<p>leer</p>"));
+    for (const auto& c : cases) {
+        js(QStringLiteral("window.tessilorMarker = 1"));
+        const int pages = shownPages;
+        window->editor().setWholeText(c.text);
+        window->runCommand(updateEntry);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownPages > pages; }, 15000))
+            << c.text.toStdString();
+        EXPECT_TRUE(waitForJs(c.check, c.expected)) << c.text.toStdString();
+        EXPECT_EQ(js(QStringLiteral("typeof tessilorMarker")),
+                  QVariant(QString::fromLatin1(c.patched ? "number" : "undefined")))
+            << c.text.toStdString();
+    }
+    EXPECT_EQ(failedPages, 0);
+}
+
+// A patched page's elements are those that loading the same version gives.
+TEST_F(LivePreviewTest, APatchedPageHasTheDomOfALoadedOne) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"<p>eins</p><p>zwei</p>", "<p>eins</p><p>neu</p><p>zwei</p>"},
+        {"<ul><li>a<li>b<li>c</ul>", "<ul><li>a<li>c</ul>"},
+        {"<p>Text <b>fett</b> mehr</p>", "<p>Text <i>kursiv</i> mehr<!-- k --></p>"},
+        {"<p class=a title=t>x</p>", "<p lang=de>x</p>"},
+        {"<svg><a xlink:href=\"#a\"><circle r=1 /></a></svg>",
+         "<svg viewBox=\"0 0 9 9\"><a xlink:href=\"#b\"><circle r=2 /></a></svg>"},
+        {"<template><p>a</p></template><p>x</p>", "<template><p>b</p></template><p>x</p>"},
+        {"<p a\"b=1>x</p>", "<p a\"b=2>y</p>"},
+        {"<p>eins</p>", "<table><tr><td>1<td>2</table>"},
+        {"<p>Gr\u00fc\u00dfe &amp; \u20ac</p>", "<p>Gr\u00fc\u00dfe &amp; \u20ac \u00e4</p>"},
+    };
+    const QString body = QStringLiteral("document.body.innerHTML");
+    start(QStringLiteral("<p>leer</p>"));
+    for (const auto& c : cases) {
+        for (const char* text : {c.before, c.after}) {
+            js(QStringLiteral("window.tessilorMarker = 1"));
+            const int pages = shownPages;
+            window->editor().setWholeText(QString::fromUtf8(text));
+            window->runCommand(updateEntry);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownPages > pages; }, 15000)) << text;
+        }
+        EXPECT_EQ(js(QStringLiteral("typeof tessilorMarker")), QVariant(QStringLiteral("number")))
+            << c.after;
+        const QString patched = js(body).toString();
+        js(QStringLiteral("location.reload()"));
+        ASSERT_TRUE(
+            waitForJs(QStringLiteral("typeof tessilorMarker"), QStringLiteral("undefined")));
+        EXPECT_EQ(patched, js(body).toString()) << c.after;
+    }
 }
 
 TEST_F(LivePreviewTest, CtrlClickPutsTheCaretOnTheElementsStartTag) {
@@ -384,6 +486,23 @@ TEST_F(LivePreviewTest, APageThatCannotBeShownLeavesThePreviousOne) {
 TEST_F(LivePreviewTest, AScriptThatLoopsNeitherBlocksTheEditorNorKeepsThePane) {
     start(QStringLiteral("<p id=\"alt\">vorher</p>"));
     window->editor().setWholeText(QStringLiteral("<p>x</p><script>for (;;) {}</script>"));
+    window->runCommand(updateEntry);
+    QTest::qWait(200);
+    window->editor().setFocus();
+    QElapsedTimer key;
+    key.start();
+    typeText(&window->editor(), QStringLiteral("a"));
+    EXPECT_LT(key.elapsed(), 200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failedPages > 0; }, 15000));
+    EXPECT_TRUE(waitForJs(QStringLiteral("document.getElementById('alt').textContent"),
+                          QStringLiteral("vorher")));
+}
+
+TEST_F(LivePreviewTest, APageThatHangsBeforeAPatchNeitherBlocksTheEditorNorKeepsThePane) {
+    start(QStringLiteral("<p id=\"alt\">vorher</p>"));
+    // The page's renderer is busy for good before the patch comes.
+    view().evaluate(QStringLiteral("for (;;) {}"), [](const QVariant&) {});
+    window->editor().setWholeText(QStringLiteral("<p id=\"neu\">nachher</p>"));
     window->runCommand(updateEntry);
     QTest::qWait(200);
     window->editor().setFocus();
