@@ -43,34 +43,34 @@ Insertion bodyMarkup(const BodyFields& f, const QString& selection, bool css) {
 Insertion metaMarkup(const MetaFields& f) {
     const struct {
         const QString& value;
-        const char* form; // %1 stands for the value
+        const char* form; // %1 stands for the quoted value
     } lines[] = {
-        {f.charset, "<meta charset=\"%1\">"},
-        {f.contentType, "<meta http-equiv=\"content-type\" content=\"%1\">"},
-        {f.language, "<meta http-equiv=\"content-language\" content=\"%1\">"},
-        {f.viewport, "<meta name=\"viewport\" content=\"%1\">"},
-        {f.generator, "<meta name=\"generator\" content=\"%1\">"},
-        {f.robots, "<meta name=\"robots\" content=\"%1\">"},
-        {f.author, "<meta name=\"author\" content=\"%1\">"},
-        {f.description, "<meta name=\"description\" content=\"%1\">"},
-        {f.keywords, "<meta name=\"keywords\" content=\"%1\">"},
+        {f.charset, "<meta charset=%1>"},
+        {f.contentType, "<meta http-equiv=\"content-type\" content=%1>"},
+        {f.language, "<meta http-equiv=\"content-language\" content=%1>"},
+        {f.viewport, "<meta name=\"viewport\" content=%1>"},
+        {f.generator, "<meta name=\"generator\" content=%1>"},
+        {f.robots, "<meta name=\"robots\" content=%1>"},
+        {f.author, "<meta name=\"author\" content=%1>"},
+        {f.description, "<meta name=\"description\" content=%1>"},
+        {f.keywords, "<meta name=\"keywords\" content=%1>"},
     };
     QString text;
     for (const auto& line : lines) {
         const QString value = trimBlanks(line.value);
         if (!value.isEmpty())
-            text += QLatin1Char(' ') + QString::fromLatin1(line.form).arg(value) +
+            text += QLatin1Char(' ') + QString::fromLatin1(line.form).arg(quotedValue(value)) +
                     QStringLiteral("\r\n");
     }
     return {text};
 }
 
 Insertion stylesheetMarkup(const QString& file) {
-    return {QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") +
-            trimBlanks(file) + QStringLiteral("\">")};
+    return {QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=") +
+            quotedValue(trimBlanks(file)) + QLatin1Char('>')};
 }
 
 Insertion scriptMarkup(const QString& file, const QString& charset) {
-    return {QStringLiteral("<script src=\"") + trimBlanks(file) + QLatin1Char('"') +
+    return {QStringLiteral("<script src=") + quotedValue(trimBlanks(file)) +
             htmlAttribute(QStringLiteral("charset"), charset) + QStringLiteral("></script>")};
 }

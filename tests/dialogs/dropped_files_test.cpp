@@ -131,10 +131,11 @@ TEST_F(DroppedFilesTest, SeveralFilesOpenTheirDialogsOneAfterAnother) {
     writeBytes(workPath(QStringLiteral("code.js")), "x();");
     writeBytes(workPath(QStringLiteral("Info.PDF")), "%PDF");
     fillAndConfirm<Stylesheet1>(host, [](Stylesheet1& form) {
-        EXPECT_EQ(form.TXT_Datei->text(), QStringLiteral("stil.css"));
+        EXPECT_EQ(control<QLineEdit>(form, "TXT_Datei")->text(), QStringLiteral("stil.css"));
     });
-    fillAndConfirm<Script1>(
-        host, [](Script1& form) { EXPECT_EQ(form.TXT_Datei->text(), QStringLiteral("code.js")); });
+    fillAndConfirm<Script1>(host, [](Script1& form) {
+        EXPECT_EQ(control<QLineEdit>(form, "TXT_Datei")->text(), QStringLiteral("code.js"));
+    });
     fillAndConfirm<AnkerLink>(host, [](AnkerLink& form) {
         EXPECT_EQ(control<QLineEdit>(form, "TXT_Seite")->text(), QStringLiteral("Info.PDF"));
         control<QLineEdit>(form, "TXT_Clicktext")->setText(QStringLiteral("Info"));

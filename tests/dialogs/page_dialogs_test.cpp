@@ -71,14 +71,17 @@ TEST_F(PageDialogsTest, BodyFieldsFollowTheForm) {
     for (const bool css : {true, false}) {
         Body dialog({css, {}, {}});
         for (QWidget* htmlOnly : std::initializer_list<QWidget*>{
-                 dialog.TXT_Link, dialog.TXT_ALink, dialog.TXT_VLink, dialog.Bef_waehlen_Link,
-                 dialog.Bef_waehlen_ALink, dialog.Bef_waehlen_VLink})
+                 control<QLineEdit>(dialog, "TXT_Link"), control<QLineEdit>(dialog, "TXT_ALink"),
+                 control<QLineEdit>(dialog, "TXT_VLink"),
+                 control<QToolButton>(dialog, "Bef_waehlen_Link"),
+                 control<QToolButton>(dialog, "Bef_waehlen_ALink"),
+                 control<QToolButton>(dialog, "Bef_waehlen_VLink")})
             EXPECT_EQ(htmlOnly->isEnabled(), !css) << htmlOnly->objectName().toStdString();
-        EXPECT_EQ(dialog.TXT_rechts->isEnabled(), css);
-        EXPECT_EQ(dialog.TXT_unten->isEnabled(), css);
+        EXPECT_EQ(control<QLineEdit>(dialog, "TXT_rechts")->isEnabled(), css);
+        EXPECT_EQ(control<QLineEdit>(dialog, "TXT_unten")->isEnabled(), css);
         dialog.show();
-        typeText(dialog.TXT_Leftmargin, QStringLiteral("1%x 23%"));
-        EXPECT_EQ(dialog.TXT_Leftmargin->text(),
+        typeText(control<QLineEdit>(dialog, "TXT_Leftmargin"), QStringLiteral("1%x 23%"));
+        EXPECT_EQ(control<QLineEdit>(dialog, "TXT_Leftmargin")->text(),
                   css ? QStringLiteral("1%23") : QStringLiteral("123"));
     }
 }
@@ -95,11 +98,15 @@ TEST_F(PageDialogsTest, BodyColourButtonsFillTheirOwnFields) {
     const struct {
         QToolButton* button;
         QLineEdit* field;
-    } pairs[] = {{dialog.Bef_waehlen_BGColor, dialog.TXT_BGColor},
-                 {dialog.Bef_waehlen_Text, dialog.TXT_Text},
-                 {dialog.Bef_waehlen_Link, dialog.TXT_Link},
-                 {dialog.Bef_waehlen_ALink, dialog.TXT_ALink},
-                 {dialog.Bef_waehlen_VLink, dialog.TXT_VLink}};
+    } pairs[] = {
+        {control<QToolButton>(dialog, "Bef_waehlen_BGColor"),
+         control<QLineEdit>(dialog, "TXT_BGColor")},
+        {control<QToolButton>(dialog, "Bef_waehlen_Text"), control<QLineEdit>(dialog, "TXT_Text")},
+        {control<QToolButton>(dialog, "Bef_waehlen_Link"), control<QLineEdit>(dialog, "TXT_Link")},
+        {control<QToolButton>(dialog, "Bef_waehlen_ALink"),
+         control<QLineEdit>(dialog, "TXT_ALink")},
+        {control<QToolButton>(dialog, "Bef_waehlen_VLink"),
+         control<QLineEdit>(dialog, "TXT_VLink")}};
     for (const auto& pair : pairs) {
         for (const auto& other : pairs)
             other.field->clear();
@@ -147,6 +154,23 @@ TEST_F(PageDialogsTest, MetaDefaultsInsertTheirLines) {
     }
 }
 
+TEST_F(PageDialogsTest, AQuoteInAMetaValueIsWrittenAsAnEntity) {
+    editor().setWholeText(QString());
+    host.dialogScripts.push_back([](QDialog& dialog) {
+        for (const char* box : {"Kombi_charset", "Kombi_content_type"})
+            control<QComboBox>(dialog, box)->setEditText(QString());
+        for (const char* field : {"TXT_viewport", "TXT_language", "TXT_generator", "TXT_robots",
+                                  "TXT_author", "TXT_keywords"})
+            setText(dialog, field, QString());
+        setText(dialog, "TXT_description", QStringLiteral("Der \"beste\" Laden"));
+        return pressOk(dialog);
+    });
+    run("Men_META");
+    EXPECT_EQ(editor().wholeText(),
+              QStringLiteral(" <meta name=\"description\" content=\"Der &quot;beste&quot; "
+                             "Laden\">\r\n"));
+}
+
 TEST_F(PageDialogsTest, MetaEmptiedFieldsDropTheirLines) {
     window->setChecked(Switch::Men_UTF8, false);
     editor().setWholeText(QString());
@@ -169,10 +193,11 @@ TEST_F(PageDialogsTest, MetaFieldsSelectTheirTextOnFocus) {
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    dialog.TXT_robots->setFocus(Qt::MouseFocusReason);
-    dialog.TXT_robots->deselect();
+    control<QLineEdit>(dialog, "TXT_robots")->setFocus(Qt::MouseFocusReason);
+    control<QLineEdit>(dialog, "TXT_robots")->deselect();
     QTest::qWait(20);
-    EXPECT_EQ(dialog.TXT_robots->selectedText(), QStringLiteral("index, follow"));
+    EXPECT_EQ(control<QLineEdit>(dialog, "TXT_robots")->selectedText(),
+              QStringLiteral("index, follow"));
 }
 
 TEST_F(PageDialogsTest, StylesheetAndScriptLinks) {
@@ -187,6 +212,9 @@ TEST_F(PageDialogsTest, StylesheetAndScriptLinks) {
         {"M_Externes_Script", "app.js", "", "<script src=\"app.js\"></script>"},
         {"M_Externes_Script", " app.js ", "UTF-8",
          "<script src=\"app.js\" charset=\"UTF-8\"></script>"},
+        {"M_Externes_Stylesheet", "a\"b.css", nullptr,
+         "<link rel=\"stylesheet\" type=\"text/css\" href=\"a&quot;b.css\">"},
+        {"M_Externes_Script", "a\"b.js", "", "<script src=\"a&quot;b.js\"></script>"},
     };
     for (const auto& c : cases) {
         editor().setWholeText(QString());

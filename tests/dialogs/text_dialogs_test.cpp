@@ -134,18 +134,18 @@ TEST_F(TextDialogsTest, RuleWithItsFieldsAndThePalette) {
 
 TEST_F(TextDialogsTest, RulePaletteCancelledKeepsTheField) {
     HR dialog({[](const PaletteRequest&) { return std::nullopt; }});
-    dialog.TXT_Color->setText(QStringLiteral("navy"));
-    dialog.Bef_Color->click();
-    EXPECT_EQ(dialog.TXT_Color->text(), QStringLiteral("navy"));
+    control<QLineEdit>(dialog, "TXT_Color")->setText(QStringLiteral("navy"));
+    control<QToolButton>(dialog, "Bef_Color")->click();
+    EXPECT_EQ(control<QLineEdit>(dialog, "TXT_Color")->text(), QStringLiteral("navy"));
 }
 
 TEST_F(TextDialogsTest, RuleFieldsFilterTheirKeys) {
     HR dialog({});
     dialog.show();
-    typeText(dialog.TXT_Size, QStringLiteral("1%a-.2 345"));
-    typeText(dialog.TXT_Width, QStringLiteral("8x0%%9"));
-    EXPECT_EQ(dialog.TXT_Size->text(), QStringLiteral("1234"));
-    EXPECT_EQ(dialog.TXT_Width->text(), QStringLiteral("80%%"));
+    typeText(control<QLineEdit>(dialog, "TXT_Size"), QStringLiteral("1%a-.2 345"));
+    typeText(control<QLineEdit>(dialog, "TXT_Width"), QStringLiteral("8x0%%9"));
+    EXPECT_EQ(control<QLineEdit>(dialog, "TXT_Size")->text(), QStringLiteral("1234"));
+    EXPECT_EQ(control<QLineEdit>(dialog, "TXT_Width")->text(), QStringLiteral("80%%"));
 }
 
 TEST_F(TextDialogsTest, RuleInTheHtmlForm) {
@@ -173,14 +173,17 @@ TEST_F(TextDialogsTest, FontListsFollowTheForm) {
     };
     for (const auto& c : cases) {
         Schrift dialog({c.css, {}, {}, {}});
-        EXPECT_EQ(dialog.Kombi_Size->count(), c.sizes);
-        EXPECT_EQ(dialog.Kombi_Size->currentText(), QStringLiteral("Standard"));
-        EXPECT_FALSE(dialog.Kombi_Size->isEditable());
-        EXPECT_EQ(dialog.Kombi_Size->itemText(c.sizes - 1), QString::fromUtf8(c.lastSize));
-        EXPECT_EQ(dialog.Kombi_Face->count(), 6);
-        EXPECT_EQ(dialog.Kombi_Face->itemText(0), QLatin1String(c.firstFace));
-        EXPECT_TRUE(dialog.Kombi_Face->currentText().isEmpty());
-        EXPECT_TRUE(dialog.Kombi_Face->isEditable());
+        EXPECT_EQ(control<QComboBox>(dialog, "Kombi_Size")->count(), c.sizes);
+        EXPECT_EQ(control<QComboBox>(dialog, "Kombi_Size")->currentText(),
+                  QStringLiteral("Standard"));
+        EXPECT_FALSE(control<QComboBox>(dialog, "Kombi_Size")->isEditable());
+        EXPECT_EQ(control<QComboBox>(dialog, "Kombi_Size")->itemText(c.sizes - 1),
+                  QString::fromUtf8(c.lastSize));
+        EXPECT_EQ(control<QComboBox>(dialog, "Kombi_Face")->count(), 6);
+        EXPECT_EQ(control<QComboBox>(dialog, "Kombi_Face")->itemText(0),
+                  QLatin1String(c.firstFace));
+        EXPECT_TRUE(control<QComboBox>(dialog, "Kombi_Face")->currentText().isEmpty());
+        EXPECT_TRUE(control<QComboBox>(dialog, "Kombi_Face")->isEditable());
     }
 }
 
@@ -213,6 +216,27 @@ TEST_F(TextDialogsTest, FontWrapsTheSelection) {
         run("Men_Schrift");
         EXPECT_EQ(editor().wholeText(), QString::fromUtf8(c.text));
         EXPECT_EQ(editor().selStart(), QString::fromUtf8(c.text).size());
+    }
+}
+
+TEST_F(TextDialogsTest, AQuoteInTheFontFaceIsWrittenAsAnEntity) {
+    const struct {
+        bool css;
+        const char* text;
+    } cases[] = {
+        {true, "<span style=\"font-family: &quot;Times New Roman&quot;, serif\">x</span>"},
+        {false, "<font face=\"&quot;Times New Roman&quot;, serif\">x</font>"},
+    };
+    for (const auto& c : cases) {
+        window->setChecked(Switch::Men_CSS, c.css);
+        select(QStringLiteral("x"));
+        host.dialogScripts.push_back([](QDialog& dialog) {
+            control<QComboBox>(dialog, "Kombi_Face")
+                ->setEditText(QStringLiteral("\"Times New Roman\", serif"));
+            return pressOk(dialog);
+        });
+        run("Men_Schrift");
+        EXPECT_EQ(editor().wholeText(), QString::fromUtf8(c.text));
     }
 }
 

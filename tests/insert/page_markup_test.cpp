@@ -46,6 +46,15 @@ TEST(PageMarkup, BodyInBothForms) {
     }
 }
 
+TEST(PageMarkup, AQuoteInTheBackgroundPictureIsWrittenAsAnEntity) {
+    BodyFields fields;
+    fields.background = QStringLiteral("a\"b.png");
+    EXPECT_EQ(bodyMarkup(fields, QString(), true).text,
+              QStringLiteral("<body style=\"background-image: url(a&quot;b.png)\">\r\n</body>"));
+    EXPECT_EQ(bodyMarkup(fields, QString(), false).text,
+              QStringLiteral("<body background=\"a&quot;b.png\">\r\n</body>"));
+}
+
 TEST(PageMarkup, MetaLinesInOrderOnlyForFilledFields) {
     const MetaFields defaults{"Windows-1252",
                               "text/html; charset=Windows-1252",
@@ -73,7 +82,7 @@ TEST(PageMarkup, MetaLinesInOrderOnlyForFilledFields) {
     sparse.description = QStringLiteral("100% \"echt\"");
     EXPECT_EQ(metaMarkup(sparse).text,
               QStringLiteral(" <meta charset=\"UTF-8\">\r\n"
-                             " <meta name=\"description\" content=\"100% \"echt\"\">\r\n"
+                             " <meta name=\"description\" content=\"100% &quot;echt&quot;\">\r\n"
                              " <meta name=\"keywords\" content=\"html, editor\">\r\n"));
     EXPECT_TRUE(metaMarkup({}).text.isEmpty());
 }
@@ -81,6 +90,8 @@ TEST(PageMarkup, MetaLinesInOrderOnlyForFilledFields) {
 TEST(PageMarkup, StylesheetAndScriptLinks) {
     EXPECT_EQ(stylesheetMarkup(QStringLiteral(" css/stil.css ")).text,
               QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"css/stil.css\">"));
+    EXPECT_EQ(stylesheetMarkup(QStringLiteral("a\"b.css")).text,
+              QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"a&quot;b.css\">"));
     const struct {
         const char* file;
         const char* charset;
@@ -89,6 +100,7 @@ TEST(PageMarkup, StylesheetAndScriptLinks) {
         {"app.js", "", "<script src=\"app.js\"></script>"},
         {"app.js", "UTF-8", "<script src=\"app.js\" charset=\"UTF-8\"></script>"},
         {"", " ", "<script src=\"\"></script>"},
+        {"a\"b.js", "", "<script src=\"a&quot;b.js\"></script>"},
     };
     for (const auto& s : scripts)
         EXPECT_EQ(scriptMarkup(QLatin1String(s.file), QLatin1String(s.charset)).text,

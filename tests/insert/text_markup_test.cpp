@@ -134,6 +134,10 @@ TEST(TextMarkup, FontInBothForms) {
          true,
          "",
          "<span style=\"font-size: 16px\"></span>"},
+        {{"Standard", "\"Times New Roman\", serif", "", false, false, false},
+         true,
+         "x",
+         "<span style=\"font-family: &quot;Times New Roman&quot;, serif\">x</span>"},
     };
     for (const auto& c : cases) {
         const std::optional<Insertion> result =

@@ -1,6 +1,7 @@
 #include "dialogs/forms/body.h"
 
-#include "dialogs/kit/dialog_form.h"
+#include "dialogs/kit/dialog_fields.h"
+#include "dialogs/kit/field_rows.h"
 #include "insert/key_filter.h"
 
 #include <QGridLayout>
@@ -13,15 +14,42 @@
 
 namespace {
 
-constexpr double PaletteLeft = 2600;
-constexpr double PaletteTop = 450;
+constexpr ColourRow colours[] = {
+    {"TXT_BGColor", "Bef_waehlen_BGColor", "Hintergrundfarbe:", "Hintergrundfarbe wählen"},
+    {"TXT_Text", "Bef_waehlen_Text", "Text-Farbe:", "Textfarbe wählen"},
+    {"TXT_Link", "Bef_waehlen_Link", "Link-Farbe:", "Linkfarbe wählen"},
+    {"TXT_ALink", "Bef_waehlen_ALink", "Aktivierter Link:", "Farbe des aktivierten Links wählen"},
+    {"TXT_VLink", "Bef_waehlen_VLink", "Benutzter Link:", "Farbe des benutzten Links wählen"},
+};
+// The link colours: the HTML form only.
+constexpr int FirstLinkColour = 2;
 
-QToolButton* paletteButton(QWidget* parent, const QString& name, const QString& whatItDoes) {
-    return pictureButton(parent, name, QStringLiteral(":/icons/Font_Color.svg"), whatItDoes);
-}
+// The margin rows: a left or top field and beside it the right or bottom one (CSS only).
+constexpr struct {
+    const char* first;
+    const char* second;
+    const char* firstCaption;
+    const char* secondCaption;
+} margins[] = {
+    {"TXT_Leftmargin", "TXT_rechts", "Seitenrand links:", "rechts:"},
+    {"TXT_Topmargin", "TXT_unten", "Seitenrand oben:", "unten:"},
+};
 
-QLineEdit* marginField(QWidget* parent, const QString& name, bool css) {
-    QLineEdit* field = lineEdit(parent, name, 4);
+constexpr TextMember<BodyFields> texts[] = {
+    {"TXT_Background", &BodyFields::background},
+    {"TXT_BGColor", &BodyFields::backgroundColour},
+    {"TXT_Text", &BodyFields::text},
+    {"TXT_Link", &BodyFields::link},
+    {"TXT_ALink", &BodyFields::activeLink},
+    {"TXT_VLink", &BodyFields::visitedLink},
+    {"TXT_Leftmargin", &BodyFields::leftMargin},
+    {"TXT_rechts", &BodyFields::rightMargin},
+    {"TXT_Topmargin", &BodyFields::topMargin},
+    {"TXT_unten", &BodyFields::bottomMargin},
+};
+
+QLineEdit* marginField(QWidget* parent, const char* name, bool css) {
+    QLineEdit* field = lineEdit(parent, QLatin1String(name), 4);
     field->setMaximumWidth(60);
     KeyFilter::install(field, KeyFilter::Kind::Margin, [css] { return css; });
     return field;
@@ -35,80 +63,44 @@ Body::Body(const Input& input, QWidget* parent)
     column->setSizeConstraint(QLayout::SetFixedSize);
     auto* grid = new QGridLayout;
 
-    TXT_Background = lineEdit(this, QStringLiteral("TXT_Background"));
-    TXT_Background->setMinimumWidth(240);
-    Bef_waehlen_Background = browseButton(this, QStringLiteral("Bef_waehlen_Background"),
-                                          QStringLiteral("Hintergrundbild suchen"));
-    connectBrowseButton(Bef_waehlen_Background, TXT_Background, input.browse);
-
-    const struct {
-        QLineEdit*& field;
-        QToolButton*& button;
-        const char* name;
-        const char* buttonName;
-        const char* caption;
-        const char* whatItDoes;
-    } colours[] = {
-        {TXT_BGColor, Bef_waehlen_BGColor, "TXT_BGColor", "Bef_waehlen_BGColor",
-         "Hintergrundfarbe:", "Hintergrundfarbe wählen"},
-        {TXT_Text, Bef_waehlen_Text, "TXT_Text", "Bef_waehlen_Text",
-         "Text-Farbe:", "Textfarbe wählen"},
-        {TXT_Link, Bef_waehlen_Link, "TXT_Link", "Bef_waehlen_Link",
-         "Link-Farbe:", "Linkfarbe wählen"},
-        {TXT_ALink, Bef_waehlen_ALink, "TXT_ALink", "Bef_waehlen_ALink",
-         "Aktivierter Link:", "Farbe des aktivierten Links wählen"},
-        {TXT_VLink, Bef_waehlen_VLink, "TXT_VLink", "Bef_waehlen_VLink",
-         "Benutzter Link:", "Farbe des benutzten Links wählen"},
-    };
-    addFieldRows(grid,
-                 {{QStringLiteral("Hintergrundbild:"), TXT_Background, Bef_waehlen_Background}});
-    for (const auto& row : colours) {
-        row.field = lineEdit(this, QLatin1String(row.name));
-        row.button =
-            paletteButton(this, QLatin1String(row.buttonName), QString::fromUtf8(row.whatItDoes));
-        connectPaletteButton(row.button, row.field, input.chooseColour, PaletteLeft, PaletteTop);
-        addFieldRows(grid, {{QString::fromUtf8(row.caption), row.field, row.button}});
+    QLineEdit* background = lineEdit(this, QStringLiteral("TXT_Background"));
+    background->setMinimumWidth(240);
+    QToolButton* browse = browseButton(this, QStringLiteral("Bef_waehlen_Background"),
+                                       QStringLiteral("Hintergrundbild suchen"));
+    connectBrowseButton(browse, background, input.browse);
+    addFieldRows(grid, {{QStringLiteral("Hintergrundbild:"), background, browse}});
+    for (int i = 0; i < int(std::size(colours)); ++i) {
+        const FieldRow row = colourRow(this, colours[i], input.chooseColour, 2600, 450);
+        addFieldRows(grid, {row});
+        if (i >= FirstLinkColour) {
+            row.control->setEnabled(!input.css);
+            row.beside->setEnabled(!input.css);
+        }
     }
 
-    const struct {
-        QLineEdit*& first;
-        QLineEdit*& second;
-        const char* firstName;
-        const char* secondName;
-        const char* firstCaption;
-        const char* secondCaption;
-    } margins[] = {
-        {TXT_Leftmargin, TXT_rechts, "TXT_Leftmargin", "TXT_rechts",
-         "Seitenrand links:", "rechts:"},
-        {TXT_Topmargin, TXT_unten, "TXT_Topmargin", "TXT_unten", "Seitenrand oben:", "unten:"},
-    };
     for (const auto& row : margins) {
-        row.first = marginField(this, QLatin1String(row.firstName), input.css);
-        row.second = marginField(this, QLatin1String(row.secondName), input.css);
+        QLineEdit* first = marginField(this, row.first, input.css);
+        QLineEdit* second = marginField(this, row.second, input.css);
+        second->setEnabled(input.css);
         auto* pair = new QHBoxLayout;
-        pair->addWidget(row.first);
+        pair->addWidget(first);
         pair->addSpacing(12);
-        pair->addWidget(labelFor(row.second, QString::fromUtf8(row.secondCaption)));
-        pair->addWidget(row.second);
+        pair->addWidget(labelFor(second, QString::fromUtf8(row.secondCaption)));
+        pair->addWidget(second);
         pair->addStretch();
         const int line = grid->rowCount();
-        grid->addWidget(labelFor(row.first, QString::fromUtf8(row.firstCaption)), line, 0);
+        grid->addWidget(labelFor(first, QString::fromUtf8(row.firstCaption)), line, 0);
         grid->addLayout(pair, line, 1);
     }
     column->addLayout(grid);
 
-    for (QLineEdit* field : {TXT_Link, TXT_ALink, TXT_VLink})
-        field->setEnabled(!input.css);
-    for (QToolButton* button : {Bef_waehlen_Link, Bef_waehlen_ALink, Bef_waehlen_VLink})
-        button->setEnabled(!input.css);
-    for (QLineEdit* field : {TXT_rechts, TXT_unten})
-        field->setEnabled(input.css);
-
-    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    column->addLayout(createOkCancelRow(ok, cancel));
 }
 
 Body::Result Body::result() const {
-    return {TXT_Background->text(), TXT_BGColor->text(), TXT_Text->text(),       TXT_Link->text(),
-            TXT_ALink->text(),      TXT_VLink->text(),   TXT_Leftmargin->text(), TXT_rechts->text(),
-            TXT_Topmargin->text(),  TXT_unten->text()};
+    Result result;
+    readTexts<Result>(*this, texts, result);
+    return result;
 }

@@ -1,6 +1,7 @@
 #include "dialogs/forms/headline.h"
 
 #include "dialogs/kit/alignment_choices.h"
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
 #include "insert/key_filter.h"
 
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,34 +26,26 @@ Headline::Headline(const Input& input, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     auto* fields = new QGridLayout;
-    TXT_Headline = lineEdit(this, QStringLiteral("TXT_Headline"));
-    TXT_Headline->setText(input.selection);
-    TXT_Headline->setMinimumWidth(280);
-    KeyFilter::install(TXT_Headline, KeyFilter::Kind::Entity, [on = input.entities] { return on; });
-    addFieldRows(fields, {{QStringLiteral("Überschrift-Text:"), TXT_Headline}});
+    QLineEdit* text = lineEdit(this, QStringLiteral("TXT_Headline"));
+    text->setText(input.selection);
+    text->setMinimumWidth(280);
+    KeyFilter::install(text, KeyFilter::Kind::Entity, [on = input.entities] { return on; });
+    addFieldRows(fields, {{QStringLiteral("Überschrift-Text:"), text}});
     column->addLayout(fields);
 
     auto* frames = new QHBoxLayout;
     Gliederungsebene = optionFrame(this, QStringLiteral("Gliederungsebene"), levelChoices);
-    Opt_Ebene1 = optionIn(Gliederungsebene, "Opt_Ebene1");
-    Opt_Ebene2 = optionIn(Gliederungsebene, "Opt_Ebene2");
-    Opt_Ebene3 = optionIn(Gliederungsebene, "Opt_Ebene3");
-    Opt_Ebene4 = optionIn(Gliederungsebene, "Opt_Ebene4");
-    Opt_Ebene5 = optionIn(Gliederungsebene, "Opt_Ebene5");
-    Opt_Ebene6 = optionIn(Gliederungsebene, "Opt_Ebene6");
     Ausrichtung = optionFrame(this, QStringLiteral("Ausrichtung"), alignmentChoices);
-    Opt_Standard = optionIn(Ausrichtung, "Opt_Standard");
-    Opt_links = optionIn(Ausrichtung, "Opt_links");
-    Opt_zentriert = optionIn(Ausrichtung, "Opt_zentriert");
-    Opt_rechts = optionIn(Ausrichtung, "Opt_rechts");
     frames->addWidget(Gliederungsebene);
     frames->addWidget(Ausrichtung, 0, Qt::AlignTop);
     column->addLayout(frames);
 
-    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    column->addLayout(createOkCancelRow(ok, cancel));
 }
 
 Headline::Result Headline::result() const {
-    return {TXT_Headline->text(), checkedIndex(Gliederungsebene) + 1,
+    return {textIn(*this, "TXT_Headline"), checkedIndex(Gliederungsebene) + 1,
             alignmentAt(checkedIndex(Ausrichtung))};
 }

@@ -4,9 +4,6 @@
 #include "insert/text_markup.h"
 
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 // A heading h1 to h6 around the text of `TXT_Headline`, with an optional alignment.
 class Headline : public TessilorDialog {
@@ -26,19 +23,7 @@ public:
 
     Result result() const;
 
-    QLineEdit* TXT_Headline;
+private:
     QGroupBox* Gliederungsebene;
-    QRadioButton* Opt_Ebene1;
-    QRadioButton* Opt_Ebene2;
-    QRadioButton* Opt_Ebene3;
-    QRadioButton* Opt_Ebene4;
-    QRadioButton* Opt_Ebene5;
-    QRadioButton* Opt_Ebene6;
     QGroupBox* Ausrichtung;
-    QRadioButton* Opt_Standard;
-    QRadioButton* Opt_links;
-    QRadioButton* Opt_zentriert;
-    QRadioButton* Opt_rechts;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };

@@ -4,12 +4,7 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/text_markup.h"
 
-class QCheckBox;
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 // A horizontal rule: thickness, width, shading, colour and alignment.
 class HR : public TessilorDialog {
@@ -28,16 +23,6 @@ public:
 
     Result result() const;
 
-    QLineEdit* TXT_Size;
-    QLineEdit* TXT_Width;
-    QCheckBox* Kontr_noshade;
-    QLineEdit* TXT_Color;
-    QToolButton* Bef_Color;
+private:
     QGroupBox* Ausrichtung;
-    QRadioButton* Opt_Standard;
-    QRadioButton* Opt_links;
-    QRadioButton* Opt_zentriert;
-    QRadioButton* Opt_rechts;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };

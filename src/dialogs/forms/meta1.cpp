@@ -1,5 +1,6 @@
 #include "dialogs/forms/meta1.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
 
 #include <QComboBox>
@@ -17,6 +18,13 @@ namespace {
 const QStringList charsets{QStringLiteral("Windows-1252"), QStringLiteral("ISO-8859-1"),
                            QStringLiteral("ISO-8859-15"), QStringLiteral("UTF-8")};
 constexpr int Utf8Entry = 3;
+
+constexpr TextMember<MetaFields> texts[] = {
+    {"TXT_language", &MetaFields::language},   {"TXT_viewport", &MetaFields::viewport},
+    {"TXT_generator", &MetaFields::generator}, {"TXT_robots", &MetaFields::robots},
+    {"TXT_author", &MetaFields::author},       {"TXT_description", &MetaFields::description},
+    {"TXT_keywords", &MetaFields::keywords},
+};
 
 QComboBox* charsetBox(QWidget* parent, const QString& name, const QString& caption,
                       const QString& prefix, bool utf8) {
@@ -57,47 +65,49 @@ Meta1::Meta1(const Input& input, QWidget* parent)
     QGroupBox* html5 = frame(this, QStringLiteral("HTML 5"));
     Kombi_charset = charsetBox(html5, QStringLiteral("Kombi_charset"), QStringLiteral("charset"),
                                QString(), input.utf8);
-    TXT_viewport = textField(html5, QStringLiteral("TXT_viewport"),
-                             QStringLiteral("width=device-width, initial-scale=1.0"));
+    QLineEdit* viewport = textField(html5, QStringLiteral("TXT_viewport"),
+                                    QStringLiteral("width=device-width, initial-scale=1.0"));
     fill(html5,
-         {{QStringLiteral("charset"), Kombi_charset}, {QStringLiteral("viewport"), TXT_viewport}});
+         {{QStringLiteral("charset"), Kombi_charset}, {QStringLiteral("viewport"), viewport}});
 
     QGroupBox* html4 = frame(this, QStringLiteral("HTML 4"));
     Kombi_content_type =
         charsetBox(html4, QStringLiteral("Kombi_content_type"), QStringLiteral("content-type"),
                    QStringLiteral("text/html; charset="), input.utf8);
-    TXT_language = textField(html4, QStringLiteral("TXT_language"), QStringLiteral("de"));
+    QLineEdit* language = textField(html4, QStringLiteral("TXT_language"), QStringLiteral("de"));
     fill(html4, {{QStringLiteral("content-type"), Kombi_content_type},
-                 {QStringLiteral("language"), TXT_language}});
+                 {QStringLiteral("language"), language}});
 
     QGroupBox* search = frame(this, QStringLiteral("Angaben für Suchmaschinen"));
-    TXT_generator = textField(search, QStringLiteral("TXT_generator"), input.generator);
-    TXT_robots = textField(search, QStringLiteral("TXT_robots"), QStringLiteral("index, follow"));
-    TXT_author = textField(search, QStringLiteral("TXT_author"), input.author);
-    TXT_description = textField(search, QStringLiteral("TXT_description"));
-    TXT_keywords = textField(search, QStringLiteral("TXT_keywords"));
-    fill(search, {{QStringLiteral("generator"), TXT_generator},
-                  {QStringLiteral("robots"), TXT_robots},
-                  {QStringLiteral("author"), TXT_author},
-                  {QStringLiteral("description"), TXT_description},
-                  {QStringLiteral("keywords"), TXT_keywords}});
+    QLineEdit* generator = textField(search, QStringLiteral("TXT_generator"), input.generator);
+    QLineEdit* robots =
+        textField(search, QStringLiteral("TXT_robots"), QStringLiteral("index, follow"));
+    QLineEdit* author = textField(search, QStringLiteral("TXT_author"), input.author);
+    QLineEdit* description = textField(search, QStringLiteral("TXT_description"));
+    QLineEdit* keywords = textField(search, QStringLiteral("TXT_keywords"));
+    fill(search, {{QStringLiteral("generator"), generator},
+                  {QStringLiteral("robots"), robots},
+                  {QStringLiteral("author"), author},
+                  {QStringLiteral("description"), description},
+                  {QStringLiteral("keywords"), keywords}});
 
-    for (QLineEdit* field : {TXT_viewport, TXT_language, TXT_generator, TXT_robots, TXT_author,
-                             TXT_description, TXT_keywords})
+    for (QLineEdit* field : {viewport, language, generator, robots, author, description, keywords})
         field->installEventFilter(this);
     column->addWidget(html5);
     column->addWidget(html4);
     column->addWidget(search);
 
-    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    column->addLayout(createOkCancelRow(ok, cancel));
 }
 
 Meta1::Result Meta1::result() const {
-    return {Kombi_charset->currentText(), Kombi_content_type->currentText(),
-            TXT_language->text(),         TXT_viewport->text(),
-            TXT_generator->text(),        TXT_robots->text(),
-            TXT_author->text(),           TXT_description->text(),
-            TXT_keywords->text()};
+    Result result;
+    result.charset = Kombi_charset->currentText();
+    result.contentType = Kombi_content_type->currentText();
+    readTexts<Result>(*this, texts, result);
+    return result;
 }
 
 bool Meta1::eventFilter(QObject* watched, QEvent* event) {

@@ -4,8 +4,6 @@
 #include "insert/page_markup.h"
 
 class QComboBox;
-class QLineEdit;
-class QPushButton;
 
 // A block of meta elements for the page head, in three groups.
 class Meta1 : public TessilorDialog {
@@ -26,18 +24,10 @@ public:
 
     Result result() const;
 
-    QComboBox* Kombi_charset;
-    QLineEdit* TXT_viewport;
-    QComboBox* Kombi_content_type;
-    QLineEdit* TXT_language;
-    QLineEdit* TXT_generator;
-    QLineEdit* TXT_robots;
-    QLineEdit* TXT_author;
-    QLineEdit* TXT_description;
-    QLineEdit* TXT_keywords;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QComboBox* Kombi_charset;
+    QComboBox* Kombi_content_type;
 };

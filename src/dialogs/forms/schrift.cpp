@@ -1,6 +1,7 @@
 #include "dialogs/forms/schrift.h"
 
-#include "dialogs/kit/dialog_form.h"
+#include "dialogs/kit/dialog_fields.h"
+#include "dialogs/kit/field_rows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,47 +77,42 @@ Schrift::Schrift(const Input& input, QWidget* parent)
                           input.css ? cssFaces() : htmlFaces(), true);
     Kombi_Face->setCurrentIndex(-1);
     Kombi_Face->setMinimumWidth(260);
-    Bef_waehlen_Face =
+    QToolButton* faceButton =
         pictureButton(this, QStringLiteral("Bef_waehlen_Face"), QStringLiteral(":/icons/Font.svg"),
                       QStringLiteral("Schriftart wählen"));
-    connect(Bef_waehlen_Face, &QToolButton::clicked, this, &Schrift::chooseFace);
-    TXT_Color = lineEdit(this, QStringLiteral("TXT_Color"));
-    Bef_waehlen_Color = pictureButton(this, QStringLiteral("Bef_waehlen_Color"),
-                                      QStringLiteral(":/icons/Font_Color.svg"),
-                                      QStringLiteral("Schriftfarbe wählen"));
-    connectPaletteButton(Bef_waehlen_Color, TXT_Color, input.chooseColour, 2780, 450);
+    connect(faceButton, &QToolButton::clicked, this, &Schrift::chooseFace);
+    const FieldRow colour =
+        colourRow(this, {"TXT_Color", "Bef_waehlen_Color", "Schriftfarbe:", "Schriftfarbe wählen"},
+                  input.chooseColour, 2780, 450);
     addFieldRows(fields, {{QStringLiteral("Schriftgröße:"), Kombi_Size},
-                          {QStringLiteral("Schriftart:"), Kombi_Face, Bef_waehlen_Face},
-                          {QStringLiteral("Schriftfarbe:"), TXT_Color, Bef_waehlen_Color}});
+                          {QStringLiteral("Schriftart:"), Kombi_Face, faceButton},
+                          colour});
     column->addLayout(fields);
 
     auto* styles = new QHBoxLayout;
-    Kontr_Bold = checkBox(this, QStringLiteral("Kontr_Bold"), QStringLiteral("Fett "));
-    Kontr_Italic = checkBox(this, QStringLiteral("Kontr_Italic"), QStringLiteral("Kursiv "));
-    Kontr_Underlined =
-        checkBox(this, QStringLiteral("Kontr_Underlined"), QStringLiteral("Unterstrichen "));
-    styles->addWidget(Kontr_Bold);
-    styles->addWidget(Kontr_Italic);
-    styles->addWidget(Kontr_Underlined);
+    styles->addWidget(checkBox(this, QStringLiteral("Kontr_Bold"), QStringLiteral("Fett ")));
+    styles->addWidget(checkBox(this, QStringLiteral("Kontr_Italic"), QStringLiteral("Kursiv ")));
+    styles->addWidget(
+        checkBox(this, QStringLiteral("Kontr_Underlined"), QStringLiteral("Unterstrichen ")));
     column->addLayout(styles);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    Bef_OK = createOkButton(false);
-    connect(Bef_OK, &QPushButton::clicked, this, &Schrift::confirm);
-    Bef_Abbrechen = createCancelButton();
-    buttons->addWidget(Bef_OK);
-    buttons->addWidget(Bef_Abbrechen);
+    QPushButton* ok = createOkButton(false);
+    connect(ok, &QPushButton::clicked, this, &Schrift::confirm);
+    buttons->addWidget(ok);
+    buttons->addWidget(createCancelButton());
     column->addLayout(buttons);
 }
 
 Schrift::Result Schrift::result() const {
-    return {Kombi_Size->currentText(), Kombi_Face->currentText(), TXT_Color->text(),
-            Kontr_Bold->isChecked(),   Kontr_Italic->isChecked(), Kontr_Underlined->isChecked()};
+    return {Kombi_Size->currentText(),        Kombi_Face->currentText(),
+            textIn(*this, "TXT_Color"),       checkedIn(*this, "Kontr_Bold"),
+            checkedIn(*this, "Kontr_Italic"), checkedIn(*this, "Kontr_Underlined")};
 }
 
 void Schrift::confirm() {
-    if (fontMarkup(result(), QString(), input_.css)) {
+    if (!input_.needsChoice || fontMarkup(result(), QString(), input_.css)) {
         accept();
         return;
     }

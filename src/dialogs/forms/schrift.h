@@ -4,11 +4,7 @@
 #include "dialogs/kit/dialog_protocol.h"
 #include "insert/text_markup.h"
 
-class QCheckBox;
 class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 // The font dialog: size, face, colour and bold, italic, underlined around the selection.
 class Schrift : public TessilorDialog {
@@ -25,6 +21,8 @@ public:
         std::function<std::optional<QString>(const QString& preset)> chooseFont;
         // Shows a warning message box with the text.
         std::function<void(const QString& text)> warn;
+        // OK asks for some formatting (inserting); editing an element takes it as it is.
+        bool needsChoice = true;
     };
     using Result = FontFields;
 
@@ -32,20 +30,11 @@ public:
 
     Result result() const;
 
-    QComboBox* Kombi_Size;
-    QComboBox* Kombi_Face;
-    QToolButton* Bef_waehlen_Face;
-    QLineEdit* TXT_Color;
-    QToolButton* Bef_waehlen_Color;
-    QCheckBox* Kontr_Bold;
-    QCheckBox* Kontr_Italic;
-    QCheckBox* Kontr_Underlined;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
-
 private:
     void confirm();
     void chooseFace();
 
     Input input_;
+    QComboBox* Kombi_Size;
+    QComboBox* Kombi_Face;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "dialogs/kit/dialog_protocol.h"
-#include "dialogs/kit/linked_file_browse.h"
+#include "dialogs/kit/field_rows.h"
 
 class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 // A script element that loads an external script.
 class Script1 : public TessilorDialog {
@@ -16,10 +13,7 @@ public:
     static constexpr double LeftTwips = 2700;
     static constexpr double TopTwips = 2700;
 
-    struct Input {
-        BrowseForFile browse;               // the browse step for `TXT_Datei`
-        std::optional<BrowsedFile> dropped; // a dropped file: the text of `TXT_Datei`
-    };
+    using Input = LinkedFileInput;
     struct Result {
         QString file;
         QString charset;
@@ -29,9 +23,6 @@ public:
 
     Result result() const;
 
-    QLineEdit* TXT_Datei;
-    QToolButton* Bef_Suchen;
+private:
     QComboBox* Kombi_Zeichensatz;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };

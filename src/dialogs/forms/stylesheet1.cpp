@@ -1,12 +1,11 @@
 #include "dialogs/forms/stylesheet1.h"
 
-#include "dialogs/kit/dialog_form.h"
+#include "dialogs/kit/dialog_fields.h"
+#include "dialogs/kit/field_rows.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 Stylesheet1::Stylesheet1(const Input& input, QWidget* parent)
@@ -14,18 +13,15 @@ Stylesheet1::Stylesheet1(const Input& input, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     auto* grid = new QGridLayout;
-    TXT_Datei = lineEdit(this, QStringLiteral("TXT_Datei"));
-    TXT_Datei->setMinimumWidth(280);
-    Bef_Suchen = browseButton(this, QStringLiteral("Bef_Suchen"), QStringLiteral("Datei suchen"));
-    connectBrowseButton(Bef_Suchen, TXT_Datei, input.browse);
-    if (input.dropped)
-        TXT_Datei->setText(input.dropped->fieldText);
-    addFieldRows(grid, {{QStringLiteral("Dateiname:"), TXT_Datei, Bef_Suchen}});
+    const FieldRow file = linkedFileRow(this, input);
+    addFieldRows(grid, {file});
     column->addLayout(grid);
 
-    column->addLayout(createOkCancelRow(Bef_OK, Bef_Abbrechen));
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    column->addLayout(createOkCancelRow(ok, cancel));
 }
 
 Stylesheet1::Result Stylesheet1::result() const {
-    return {TXT_Datei->text()};
+    return {textIn(*this, "TXT_Datei")};
 }

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "dialogs/kit/dialog_protocol.h"
-#include "dialogs/kit/linked_file_browse.h"
-
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+#include "dialogs/kit/field_rows.h"
 
 // A link to an external stylesheet.
 class Stylesheet1 : public TessilorDialog {
@@ -15,10 +11,7 @@ public:
     static constexpr double LeftTwips = 2700;
     static constexpr double TopTwips = 2700;
 
-    struct Input {
-        BrowseForFile browse;               // the browse step for `TXT_Datei`
-        std::optional<BrowsedFile> dropped; // a dropped file: the text of `TXT_Datei`
-    };
+    using Input = LinkedFileInput;
     struct Result {
         QString file;
     };
@@ -26,9 +19,4 @@ public:
     explicit Stylesheet1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;
-
-    QLineEdit* TXT_Datei;
-    QToolButton* Bef_Suchen;
-    QPushButton* Bef_OK;
-    QPushButton* Bef_Abbrechen;
 };
