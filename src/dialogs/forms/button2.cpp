@@ -36,11 +36,10 @@ int checkedType(const QWidget& dialog) {
 // The option button of the type the start tag writes shows "1"; an unknown type leaves
 // the default, submit.
 template <int Type> ShownValue isTypeOf(const markup::Tag& start) {
-    return attributeValue(start, "type")
-                       .trimmed()
-                       .compare(QLatin1String(typeButtons[Type].type), Qt::CaseInsensitive) == 0
-               ? QStringLiteral("1")
-               : QString();
+    const QString type = attributeValue(start, "type").trimmed();
+    const bool written =
+        type.compare(QLatin1String(typeButtons[Type].type), Qt::CaseInsensitive) == 0;
+    return written ? QStringLiteral("1") : QString();
 }
 
 QList<markup::ElementChange> writeType(const QWidget& dialog, const markup::Tag&, bool) {
