@@ -1,7 +1,8 @@
 // F1 and F2 at the end of a 100 MB document in the real main window: the time from the
 // key to the window it opens being shown. F1 with the caret in a tag, in text, in a
 // comment and in script (the page window, or where no tag stands the topic list); F2
-// in a heading's text and on a picture (the dialog is shown and cancelled).
+// in a heading's text, on a picture, in a table cell and on a text field (the dialog
+// is shown and cancelled).
 #include "app/main_window.h"
 #include "editor/editor_control.h"
 #include "platform/qt_platform.h"
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
         {Qt::Key_F2, "in a heading", QStringLiteral("<h2 align=\"center\">Ende <b>fett</b></h2>"),
          12},
         {Qt::Key_F2, "on a picture", QStringLiteral("<p><img src=\"a.png\" alt=\"Bild\"></p>"), 6},
+        {Qt::Key_F2, "in a table cell",
+         QStringLiteral("<table><tr><td align=\"right\">Summe</td></tr></table>"), 20},
+        {Qt::Key_F2, "in a text field",
+         QStringLiteral("<form><input type=\"email\" name=\"m\"></form>"), 10},
     };
     EditorControl& editor = window.editor();
     for (const auto& c : cases) {

@@ -23,7 +23,6 @@
 #include "editor/window_frame.h"
 #include "insert/editor_insertion.h"
 #include "platform/host.h"
-#include "platform/picture_size.h"
 
 #include <algorithm>
 #include <array>
@@ -58,10 +57,7 @@ Submit1::Input imageInput(const CommandContext& c) {
     Submit1::Input input;
     input.umlaute = umlaute(c);
     input.browse = linkedFileBrowser(c, LinkedFileKind::Grafik);
-    input.measurePicture = [&host = c.host](const QString& path) {
-        BusyPointer busy(host);
-        return pictureSizeWithin(path);
-    };
+    input.measurePicture = pictureMeasurer(c.host);
     return input;
 }
 

@@ -7,12 +7,12 @@
 #include "dialogs/forms/bild.h"
 #include "dialogs/forms/mailto.h"
 #include "dialogs/kit/custom_fields.h"
+#include "dialogs/kit/picture_fields.h"
 #include "editor/editor_control.h"
 #include "editor/window_frame.h"
 #include "insert/editor_insertion.h"
 #include "insert/markup.h"
 #include "platform/host.h"
-#include "platform/picture_size.h"
 
 #include <QRegularExpression>
 
@@ -73,10 +73,7 @@ Bild::Input bildInput(const CommandContext& c) {
     input.css = c.frame.isChecked(Switch::Men_CSS);
     input.entities = entities(c);
     input.browse = linkedFileBrowser(c, LinkedFileKind::Grafik);
-    input.measurePicture = [&host = c.host](const QString& path) {
-        BusyPointer busy(host);
-        return pictureSizeWithin(path);
-    };
+    input.measurePicture = pictureMeasurer(c.host);
     return input;
 }
 
@@ -178,56 +175,6 @@ QList<ElementChange> writeMailAddress(const QWidget& dialog, const markup::Tag& 
             (href.query.isEmpty() ? QString() : QLatin1Char('?') + href.query))};
 }
 
-// "0" is no border; any other width a solid black line, as the insertion writes it.
-ShownValue borderOf(const markup::Tag& start) {
-    const auto value =
-        markup::readField(start, {QStringLiteral("border"), QStringLiteral("border")});
-    if (!value)
-        return {};
-    if (!value->fromCss)
-        return value->value;
-    const QString css = value->value.trimmed();
-    if (css.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("0");
-    const QString width = css.section(u' ', 0, 0);
-    return width.endsWith(QLatin1String("px"), Qt::CaseInsensitive) ? width.chopped(2) : width;
-}
-
-QList<ElementChange> writeBorder(const ShownValue& value, bool css) {
-    const QString width = trimBlanks(value);
-    const QString cssValue = width.isEmpty() || width == u"0"
-                                 ? (width.isEmpty() ? QString() : QStringLiteral("none"))
-                                 : width + QStringLiteral("px solid black");
-    return markup::writeField({QStringLiteral("border"), QStringLiteral("border")},
-                              css ? cssValue : width, css);
-}
-
-// hspace and vspace: one attribute, or the same margin on two sides.
-template <const char* attribute, const char* first, const char* second>
-ShownValue spacingOf(const markup::Tag& start) {
-    const ElementField field{"", ElementField::Shape::Length, attribute, first};
-    return prefillOf(field, FoundElement{0, QString(), {start, std::nullopt}}).value;
-}
-
-template <const char* attribute, const char* first, const char* second>
-QList<ElementChange> writeSpacing(const ShownValue& value, bool css) {
-    const ElementField field{"", ElementField::Shape::Length, attribute, first};
-    QList<ElementChange> changes = changesFor(field, value, css);
-    const QString length = cssLength(value, false);
-    if (css && !length.isEmpty())
-        changes << ElementChange::setDeclaration(QLatin1String(second), length);
-    else
-        changes << ElementChange::removeDeclaration(QLatin1String(second));
-    return changes;
-}
-
-constexpr char hspace[] = "hspace";
-constexpr char marginLeft[] = "margin-left";
-constexpr char marginRight[] = "margin-right";
-constexpr char vspace[] = "vspace";
-constexpr char marginTop[] = "margin-top";
-constexpr char marginBottom[] = "margin-bottom";
-
 // The picture's alignment frame, in the order of BildAlignment.
 constexpr ChoiceSpelling imageAlignments[] = {
     {"", "", ""},
@@ -244,11 +191,9 @@ constexpr ChoiceSpelling imageAlignments[] = {
 constexpr ElementField bildFields[] = {
     {"TXT_Dateiname", ElementField::Shape::Text, "src", "", {}, true},
     {"TXT_ALT", ElementField::Shape::Text, "alt", "", {}, true},
-    customField("TXT_Rahmen", borderOf, writeBorder),
-    customField("TXT_HSpace", spacingOf<hspace, marginLeft, marginRight>,
-                writeSpacing<hspace, marginLeft, marginRight>),
-    customField("TXT_VSpace", spacingOf<vspace, marginTop, marginBottom>,
-                writeSpacing<vspace, marginTop, marginBottom>),
+    pictureBorderField,
+    hspaceField,
+    vspaceField,
     {"TXT_WIDTH", ElementField::Shape::Length, "width"},
     {"TXT_HEIGHT", ElementField::Shape::Length, "height"},
     {"Ausrichtung_Bild", ElementField::Shape::Choice, "align", "", imageAlignments},

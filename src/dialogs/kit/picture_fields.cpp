@@ -2,6 +2,8 @@
 
 #include "codec/blanks.h"
 #include "insert/markup.h"
+#include "platform/host.h"
+#include "platform/picture_size.h"
 
 namespace {
 
@@ -74,4 +76,11 @@ ShownValue vspaceOf(const markup::Tag& start) {
 
 QList<markup::ElementChange> writeVspace(const ShownValue& value, bool css) {
     return writeSpacing(vspace, value, css);
+}
+
+std::function<std::optional<QSize>(const QString& path)> pictureMeasurer(Host& host) {
+    return [&host](const QString& path) {
+        BusyPointer busy(host);
+        return pictureSizeWithin(path);
+    };
 }
