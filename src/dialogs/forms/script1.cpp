@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 Script1::Script1(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Script1"), QStringLiteral("Javascript einfügen"), parent) {
+    : ProtocolDialog(QStringLiteral("Script1"), QStringLiteral("Javascript einfügen"), parent) {
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     auto* grid = new QGridLayout;

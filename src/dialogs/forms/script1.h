@@ -1,24 +1,18 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/dialog_shape.h"
 #include "dialogs/kit/field_rows.h"
 
 class QComboBox;
 
+struct ScriptFields {
+    QString file;
+    QString charset;
+};
+
 // A script element that loads an external script.
-class Script1 : public TessilorDialog {
-    Q_OBJECT
-
+class Script1 : public ProtocolDialog<LinkedFileInput, ScriptFields, 2700, 2700> {
 public:
-    static constexpr double LeftTwips = 2700;
-    static constexpr double TopTwips = 2700;
-
-    using Input = LinkedFileInput;
-    struct Result {
-        QString file;
-        QString charset;
-    };
-
     explicit Script1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 Stylesheet1::Stylesheet1(const Input& input, QWidget* parent)
-    : TessilorDialog(QStringLiteral("Stylesheet1"), QStringLiteral("Stylesheet einfügen"), parent) {
+    : ProtocolDialog(QStringLiteral("Stylesheet1"), QStringLiteral("Stylesheet einfügen"), parent) {
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     auto* grid = new QGridLayout;

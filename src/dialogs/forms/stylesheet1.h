@@ -1,21 +1,15 @@
 #pragma once
 
-#include "dialogs/kit/dialog_protocol.h"
+#include "dialogs/kit/dialog_shape.h"
 #include "dialogs/kit/field_rows.h"
 
+struct StylesheetFields {
+    QString file;
+};
+
 // A link to an external stylesheet.
-class Stylesheet1 : public TessilorDialog {
-    Q_OBJECT
-
+class Stylesheet1 : public ProtocolDialog<LinkedFileInput, StylesheetFields, 2700, 2700> {
 public:
-    static constexpr double LeftTwips = 2700;
-    static constexpr double TopTwips = 2700;
-
-    using Input = LinkedFileInput;
-    struct Result {
-        QString file;
-    };
-
     explicit Stylesheet1(const Input& input, QWidget* parent = nullptr);
 
     Result result() const;

@@ -13,20 +13,6 @@ class QVBoxLayout;
 // Checks the dialog's check box or option button of that name.
 void checkIn(QWidget& dialog, const char* name);
 
-// A check box or option button of the dialog and the member of the dialog's result
-// its state goes to.
-template <typename Result> struct CheckMember {
-    const char* name;
-    bool Result::*member;
-};
-
-// Copies each listed button's state into its member of the result.
-template <typename Result>
-void readChecks(const QWidget& dialog, std::span<const CheckMember<Result>> rows, Result& result) {
-    for (const CheckMember<Result>& row : rows)
-        result.*row.member = checkedIn(dialog, row.name);
-}
-
 // The body of the small form dialogs, in a column: controls above, labelled fields in
 // a grid, controls below. The buttons' row follows.
 QVBoxLayout* formBody(QWidget* dialog, std::initializer_list<QWidget*> above,
