@@ -23,8 +23,8 @@ struct ChoiceSpelling {
 };
 
 // A row's value as the control shows it: the text of a text box or a free-text combo
-// box, "1" or "" for a check box or an option button, the index of a drop-down list's entry or of a
-// frame's checked option button.
+// box, "1" or "" for a check box or an option button, the index of a drop-down list's
+// entry or of a frame's checked option button.
 using ShownValue = QString;
 
 struct ElementField {
