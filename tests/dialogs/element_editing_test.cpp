@@ -1,7 +1,7 @@
 #include "app/status_panels.h"
 #include "dialog_script.h"
 #include "editor/editor_control.h"
-#include "window_fixture.h"
+#include "element_editing_fixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,26 +21,7 @@ void check(QDialog& dialog, const char* name) {
 
 } // namespace
 
-class ElementEditingTest : public WindowFixture {
-protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        startWindow();
-    }
-    EditorControl& editor() { return window->editor(); }
-    // The text with '|' marking the caret.
-    void place(const QString& marked) {
-        QString text = marked;
-        const qsizetype caret = text.indexOf(u'|');
-        text.remove(caret, 1);
-        editor().setWholeText(text);
-        editor().setSelStart(caret);
-    }
-    void pressF2() {
-        editor().setFocus();
-        QTest::keyClick(&editor(), Qt::Key_F2);
-    }
-};
+class ElementEditingTest : public ElementEditingFixture {};
 
 TEST_F(ElementEditingTest, TheHeadlineDialogOpensPrefilledAndWritesOnlyWhatChanged) {
     const struct {
@@ -191,17 +172,8 @@ TEST_F(ElementEditingTest, OkWithoutAChangeLeavesTheTextAsItWas) {
     };
     for (const bool css : {true, false}) {
         window->setChecked(Switch::Men_CSS, css);
-        for (const char* marked : texts) {
-            place(QString::fromUtf8(marked));
-            const QString before = editor().wholeText();
-            const qsizetype caret = editor().selStart();
-            fillAndConfirm<QDialog>(host, [](QDialog&) {});
-            pressF2();
-            EXPECT_TRUE(host.dialogScripts.empty()) << marked;
-            EXPECT_EQ(editor().wholeText(), before) << marked;
-            EXPECT_EQ(editor().selStart(), caret) << marked;
-            EXPECT_FALSE(editor().isUndoAvailable()) << marked;
-        }
+        for (const char* marked : texts)
+            okWithoutChange(QString::fromUtf8(marked));
     }
 }
 
@@ -229,17 +201,8 @@ TEST_F(ElementEditingTest, WithoutAnElementThatHasADialogOnlyTheStatusBarSpeaks)
         "<h2>a</h2> <p>|b</p>",
         "<!DOC|TYPE html>",
     };
-    for (const char* marked : texts) {
-        place(QString::fromUtf8(marked));
-        const QString before = editor().wholeText();
-        host.shownDialogs.clear();
-        pressF2();
-        EXPECT_TRUE(host.shownDialogs.empty()) << marked;
-        EXPECT_EQ(editor().wholeText(), before) << marked;
-        EXPECT_EQ(window->statusPanels().text(QStringLiteral("Hinweis")),
-                  QStringLiteral("Kein Element mit Dialog an der Schreibmarke."))
-            << marked;
-    }
+    for (const char* marked : texts)
+        noDialog(QString::fromUtf8(marked));
 }
 
 // The context menu's entries are checked with the edit commands.

@@ -1,7 +1,7 @@
 #include "dialog_script.h"
 #include "dialogs/kit/raw_text.h"
 #include "editor/editor_control.h"
-#include "window_fixture.h"
+#include "element_editing_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,26 +39,7 @@ void check(QDialog& dialog, const char* name, bool on = true) {
 
 } // namespace
 
-class FormEditingTest : public WindowFixture {
-protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        startWindow();
-    }
-    EditorControl& editor() { return window->editor(); }
-    // The text with '|' marking the caret.
-    void place(const QString& marked) {
-        QString text = marked;
-        const qsizetype caret = text.indexOf(u'|');
-        text.remove(caret, 1);
-        editor().setWholeText(text);
-        editor().setSelStart(caret);
-    }
-    void pressF2() {
-        editor().setFocus();
-        QTest::keyClick(&editor(), Qt::Key_F2);
-    }
-};
+class FormEditingTest : public ElementEditingFixture {};
 
 TEST_F(FormEditingTest, EachDialogOpensPrefilledAndWritesWhatChanged) {
     const struct {
@@ -294,17 +275,7 @@ TEST_F(FormEditingTest, OkWithoutAChangeLeavesTheTextAsItWas) {
     };
     for (const bool css : {true, false}) {
         window->setChecked(Switch::Men_CSS, css);
-        for (const char* marked : texts) {
-            SCOPED_TRACE(marked);
-            place(u8(marked));
-            const QString before = editor().wholeText();
-            const qsizetype caret = editor().selStart();
-            fillAndConfirm<QDialog>(host, [](QDialog&) {});
-            pressF2();
-            EXPECT_TRUE(host.dialogScripts.empty());
-            EXPECT_EQ(editor().wholeText(), before);
-            EXPECT_EQ(editor().selStart(), caret);
-            EXPECT_FALSE(editor().isUndoAvailable());
-        }
+        for (const char* marked : texts)
+            okWithoutChange(u8(marked));
     }
 }

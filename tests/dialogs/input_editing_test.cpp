@@ -1,7 +1,7 @@
 #include "app/status_panels.h"
 #include "dialog_script.h"
 #include "editor/editor_control.h"
-#include "window_fixture.h"
+#include "element_editing_fixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -41,26 +41,7 @@ void setChecked(QDialog& dialog, const char* name, bool on) {
 
 } // namespace
 
-class InputEditingTest : public WindowFixture {
-protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        startWindow();
-    }
-    EditorControl& editor() { return window->editor(); }
-    // The text with '|' marking the caret.
-    void place(const QString& marked) {
-        QString text = marked;
-        const qsizetype caret = text.indexOf(u'|');
-        text.remove(caret, 1);
-        editor().setWholeText(text);
-        editor().setSelStart(caret);
-    }
-    void pressF2() {
-        editor().setFocus();
-        QTest::keyClick(&editor(), Qt::Key_F2);
-    }
-};
+class InputEditingTest : public ElementEditingFixture {};
 
 TEST_F(InputEditingTest, EachInputTypeOpensItsDialogPrefilledAndWritesOnlyWhatChanged) {
     const struct {
@@ -288,18 +269,8 @@ TEST_F(InputEditingTest, OkWithoutAChangeLeavesTheTextAsItWas) {
     };
     for (const bool css : {true, false}) {
         window->setChecked(Switch::Men_CSS, css);
-        for (const char* marked : texts) {
-            SCOPED_TRACE(marked);
-            place(u8(marked));
-            const QString before = editor().wholeText();
-            const qsizetype caret = editor().selStart();
-            fillAndConfirm<QDialog>(host, [](QDialog&) {});
-            pressF2();
-            EXPECT_TRUE(host.dialogScripts.empty());
-            EXPECT_EQ(editor().wholeText(), before);
-            EXPECT_EQ(editor().selStart(), caret);
-            EXPECT_FALSE(editor().isUndoAvailable());
-        }
+        for (const char* marked : texts)
+            okWithoutChange(u8(marked));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "app/status_panels.h"
 #include "dialog_script.h"
 #include "editor/editor_control.h"
+#include "element_editing_fixture.h"
 #include "insert/frame_markup.h"
-#include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,26 +36,7 @@ void click(QDialog& dialog, const char* name) {
     control<QAbstractButton>(dialog, name)->click();
 }
 
-class LinkFrameEditingTest : public WindowFixture {
-protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        startWindow();
-    }
-    EditorControl& editor() { return window->editor(); }
-    // The text with '|' marking the caret.
-    void place(const QString& marked) {
-        QString text = marked;
-        const qsizetype caret = text.indexOf(u'|');
-        text.remove(caret, 1);
-        editor().setWholeText(text);
-        editor().setSelStart(caret);
-    }
-    void pressF2() {
-        editor().setFocus();
-        QTest::keyClick(&editor(), Qt::Key_F2);
-    }
-};
+class LinkFrameEditingTest : public ElementEditingFixture {};
 
 struct EditCase {
     const char* text; // '|' marks the caret
@@ -338,20 +319,9 @@ TEST_F(LinkFrameEditingTest, OkWithoutAChangeLeavesTheTextAsItWas) {
     };
     for (const bool css : {true, false}) {
         window->setChecked(Switch::Men_CSS, css);
-        for (const auto& c : cases) {
-            place(QString::fromUtf8(c.text));
-            const QString before = editor().wholeText();
-            const qsizetype caret = editor().selStart();
-            QString opened;
-            fillAndConfirm<QDialog>(host,
-                                    [&opened](QDialog& dialog) { opened = dialog.objectName(); });
-            pressF2();
-            EXPECT_TRUE(host.dialogScripts.empty()) << c.text;
-            EXPECT_EQ(opened, QLatin1String(c.dialog)) << c.text;
-            EXPECT_EQ(editor().wholeText(), before) << c.text;
-            EXPECT_EQ(editor().selStart(), caret) << c.text;
-            EXPECT_FALSE(editor().isUndoAvailable()) << c.text;
-        }
+        for (const auto& c : cases)
+            EXPECT_EQ(okWithoutChange(QString::fromUtf8(c.text)), QLatin1String(c.dialog))
+                << c.text;
     }
 }
 

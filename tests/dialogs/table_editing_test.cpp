@@ -1,6 +1,6 @@
 #include "dialog_script.h"
 #include "editor/editor_control.h"
-#include "window_fixture.h"
+#include "element_editing_fixture.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -163,25 +163,7 @@ const EditCase tableCases[] = {
 
 } // namespace
 
-class TableEditingTest : public WindowFixture {
-protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        startWindow();
-    }
-    EditorControl& editor() { return window->editor(); }
-    void place(const QString& marked) {
-        QString text = marked;
-        const qsizetype caret = text.indexOf(u'|');
-        text.remove(caret, 1);
-        editor().setWholeText(text);
-        editor().setSelStart(caret);
-    }
-    void pressF2() {
-        editor().setFocus();
-        QTest::keyClick(&editor(), Qt::Key_F2);
-    }
-};
+class TableEditingTest : public ElementEditingFixture {};
 
 TEST_F(TableEditingTest, TheTableRowAndCellDialogsOpenPrefilledAndWriteWhatChanged) {
     for (const EditCase& c : tableCases) {
@@ -226,16 +208,7 @@ TEST_F(TableEditingTest, OkWithoutAChangeLeavesEveryTableElementAsItWas) {
     };
     for (const bool css : {true, false}) {
         window->setChecked(Switch::Men_CSS, css);
-        for (const char* marked : texts) {
-            place(QString::fromUtf8(marked));
-            const QString before = editor().wholeText();
-            const qsizetype caret = editor().selStart();
-            fillAndConfirm<QDialog>(host, [](QDialog&) {});
-            pressF2();
-            EXPECT_TRUE(host.dialogScripts.empty()) << marked;
-            EXPECT_EQ(editor().wholeText(), before) << marked;
-            EXPECT_EQ(editor().selStart(), caret) << marked;
-            EXPECT_FALSE(editor().isUndoAvailable()) << marked;
-        }
+        for (const char* marked : texts)
+            okWithoutChange(QString::fromUtf8(marked));
     }
 }

@@ -1,7 +1,7 @@
 #include "app/status_panels.h"
 #include "dialog_script.h"
 #include "editor/editor_control.h"
-#include "window_fixture.h"
+#include "element_editing_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,26 +54,7 @@ void change(QDialog& dialog, const char* name, const QString& value) {
 
 } // namespace
 
-class TextPageEditingTest : public WindowFixture {
-protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        startWindow();
-    }
-    EditorControl& editor() { return window->editor(); }
-    // The text with '|' marking the caret.
-    void place(const QString& marked) {
-        QString text = marked;
-        const qsizetype caret = text.indexOf(u'|');
-        text.remove(caret, 1);
-        editor().setWholeText(text);
-        editor().setSelStart(caret);
-    }
-    void pressF2() {
-        editor().setFocus();
-        QTest::keyClick(&editor(), Qt::Key_F2);
-    }
-};
+class TextPageEditingTest : public ElementEditingFixture {};
 
 TEST_F(TextPageEditingTest, EachDialogShowsTheElementAndWritesWhatChanged) {
     const struct {
@@ -368,19 +349,9 @@ TEST_F(TextPageEditingTest, OkWithoutAChangeLeavesTheTextAsItWas) {
     };
     for (const bool css : {true, false}) {
         window->setChecked(Switch::Men_CSS, css);
-        for (const auto& c : cases) {
-            place(QString::fromUtf8(c.text));
-            const QString before = editor().wholeText();
-            const qsizetype caret = editor().selStart();
-            host.shownDialogs.clear();
-            fillAndConfirm<QDialog>(host, [](QDialog&) {});
-            pressF2();
-            EXPECT_TRUE(host.dialogScripts.empty()) << c.text;
-            EXPECT_EQ(host.shownDialogs, std::vector<QString>{QLatin1String(c.dialog)}) << c.text;
-            EXPECT_EQ(editor().wholeText(), before) << c.text;
-            EXPECT_EQ(editor().selStart(), caret) << c.text;
-            EXPECT_FALSE(editor().isUndoAvailable()) << c.text;
-        }
+        for (const auto& c : cases)
+            EXPECT_EQ(okWithoutChange(QString::fromUtf8(c.text)), QLatin1String(c.dialog))
+                << c.text;
     }
 }
 
@@ -393,15 +364,6 @@ TEST_F(TextPageEditingTest, ElementsTheseDialogsDoNotWriteOpenNone) {
         "<script type=\"module\"|></script>",
         "<script src=\"a.js\">f(|);</script>",
     };
-    for (const char* marked : texts) {
-        place(QString::fromUtf8(marked));
-        const QString before = editor().wholeText();
-        host.shownDialogs.clear();
-        pressF2();
-        EXPECT_TRUE(host.shownDialogs.empty()) << marked;
-        EXPECT_EQ(editor().wholeText(), before) << marked;
-        EXPECT_EQ(window->statusPanels().text(QStringLiteral("Hinweis")),
-                  QStringLiteral("Kein Element mit Dialog an der Schreibmarke."))
-            << marked;
-    }
+    for (const char* marked : texts)
+        noDialog(QString::fromUtf8(marked));
 }
