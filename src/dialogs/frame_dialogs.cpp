@@ -5,7 +5,7 @@
 #include "dialogs/forms/frameset.h"
 #include "dialogs/forms/iframe.h"
 #include "dialogs/forms/standardframe.h"
-#include "dialogs/kit/custom_fields.h"
+#include "dialogs/kit/element_fields.h"
 #include "editor/editor_control.h"
 #include "editor/window_frame.h"
 #include "insert/editor_insertion.h"

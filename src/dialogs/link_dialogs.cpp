@@ -6,7 +6,7 @@
 #include "dialogs/forms/ankerlink.h"
 #include "dialogs/forms/bild.h"
 #include "dialogs/forms/mailto.h"
-#include "dialogs/kit/custom_fields.h"
+#include "dialogs/kit/element_fields.h"
 #include "dialogs/kit/picture_fields.h"
 #include "editor/editor_control.h"
 #include "editor/window_frame.h"

@@ -1,9 +1,9 @@
 #include "dialogs/forms/button2.h"
 
-#include "dialogs/kit/custom_fields.h"
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
+#include "dialogs/kit/element_fields.h"
 #include "dialogs/kit/form_controls.h"
-#include "dialogs/kit/named_controls.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

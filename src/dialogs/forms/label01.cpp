@@ -1,8 +1,8 @@
 #include "dialogs/forms/label01.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
-#include "dialogs/kit/named_controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>

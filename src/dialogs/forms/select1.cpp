@@ -1,10 +1,10 @@
 #include "dialogs/forms/select1.h"
 
 #include "codec/blanks.h"
-#include "dialogs/kit/custom_fields.h"
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
+#include "dialogs/kit/element_fields.h"
 #include "dialogs/kit/form_controls.h"
-#include "dialogs/kit/named_controls.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "dialogs/forms/textarea.h"
 
+#include "dialogs/kit/dialog_fields.h"
 #include "dialogs/kit/dialog_form.h"
 #include "dialogs/kit/form_controls.h"
-#include "dialogs/kit/named_controls.h"
 #include "dialogs/kit/raw_text.h"
 
 #include <QCheckBox>

@@ -18,6 +18,12 @@ bool checkedIn(const QWidget& dialog, const char* name) {
     return button->isChecked();
 }
 
+void checkIn(QWidget& dialog, const char* name) {
+    auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name));
+    Q_ASSERT_X(button, "checkIn", name);
+    button->setChecked(true);
+}
+
 ColourField backgroundColourField(QWidget* dialog, const ColourChooser& chooser, double leftTwips,
                                   double topTwips) {
     const ColourField field{lineEdit(dialog, QStringLiteral("TXT_BGColor")),

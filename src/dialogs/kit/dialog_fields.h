@@ -18,6 +18,9 @@ QString textIn(const QWidget& dialog, const char* name);
 // Whether the dialog's check box or option button of that name is checked.
 bool checkedIn(const QWidget& dialog, const char* name);
 
+// Checks the dialog's check box or option button of that name.
+void checkIn(QWidget& dialog, const char* name);
+
 // A control of the dialog and the member of the dialog's result its value goes to: a
 // text box's text, or the state of a check box or option button.
 template <typename Result, typename Value> struct ControlMember {

@@ -5,9 +5,11 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 QLineEdit* nameField(QWidget* parent) {
     return lineEdit(parent, QStringLiteral("TXT_Name"));
@@ -108,6 +110,19 @@ void addButtonRow(QBoxLayout* layout, QPushButton* ok, QPushButton* cancel, QLay
 QVBoxLayout* stacked(std::initializer_list<QWidget*> controls) {
     auto* column = new QVBoxLayout;
     for (QWidget* control : controls)
+        column->addWidget(control);
+    return column;
+}
+
+QVBoxLayout* formBody(QWidget* dialog, std::initializer_list<QWidget*> above,
+                      std::initializer_list<FieldRow> rows, std::initializer_list<QWidget*> below) {
+    QVBoxLayout* column = formColumn(dialog);
+    for (QWidget* control : above)
+        column->addWidget(control);
+    auto* grid = new QGridLayout;
+    addFieldRows(grid, rows);
+    column->addLayout(grid);
+    for (QWidget* control : below)
         column->addWidget(control);
     return column;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/kit/dialog_form.h"
 #include "insert/key_filter.h"
 
 #include <QString>
@@ -51,6 +52,12 @@ QHBoxLayout* datalistLine(QCheckBox* box, QLineEdit* name);
 
 // The dialog's main layout, its rows set close: the fixed sizes are small.
 QVBoxLayout* formColumn(QWidget* dialog);
+
+// The body of the small form dialogs, in a column: controls above, labelled fields in
+// a grid, controls below. The buttons' row follows.
+QVBoxLayout* formBody(QWidget* dialog, std::initializer_list<QWidget*> above,
+                      std::initializer_list<FieldRow> rows,
+                      std::initializer_list<QWidget*> below = {});
 
 // Small labelled fields side by side: label, field, label, field...
 QHBoxLayout* fieldLine(std::initializer_list<std::pair<QString, QWidget*>> fields);
