@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include <QTest>
+#include <functional>
 
 // F2 on the real editor: the main window is up, a text placed with its caret, the key
 // pressed.
@@ -27,6 +28,21 @@ protected:
     void pressF2() {
         editor().setFocus();
         QTest::keyClick(&editor(), Qt::Key_F2);
+    }
+    // F2 in the chosen form, `inDialog` on the dialog that opens, then OK: the text reads
+    // `expected`, and one undo step gives the text back.
+    void editAndExpect(const char* marked, bool css, const std::function<void(QDialog&)>& inDialog,
+                       const char* expected) {
+        SCOPED_TRACE(marked);
+        window->setChecked(Switch::Men_CSS, css);
+        place(QString::fromUtf8(marked));
+        fillAndConfirm<QDialog>(host, inDialog);
+        pressF2();
+        EXPECT_TRUE(host.dialogScripts.empty());
+        EXPECT_EQ(editor().wholeText(), QString::fromUtf8(expected));
+        editor().undo();
+        EXPECT_EQ(editor().wholeText(), QString::fromUtf8(marked).remove(u'|')) << "one undo step";
+        EXPECT_FALSE(editor().isUndoAvailable());
     }
     // F2 and OK without a change: the text, the caret and the undo history stay as they
     // were. Gives the name of the dialog that opened.

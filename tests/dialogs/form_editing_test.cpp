@@ -229,22 +229,17 @@ TEST_F(FormEditingTest, EachDialogOpensPrefilledAndWritesWhatChanged) {
          "<button value=\"v\">x</button>"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        window->setChecked(Switch::Men_CSS, c.css);
-        place(u8(c.text));
-        fillAndConfirm<QDialog>(host, [&](QDialog& dialog) {
-            EXPECT_EQ(dialog.objectName(), QString::fromLatin1(c.dialog));
-            for (const auto& [name, text] : c.shown)
-                EXPECT_EQ(shown(dialog, name), u8(text)) << name;
-            for (const char* name : c.disabled)
-                EXPECT_FALSE(control<QWidget>(dialog, name)->isEnabled()) << name;
-            c.change(dialog);
-        });
-        pressF2();
-        EXPECT_TRUE(host.dialogScripts.empty());
-        EXPECT_EQ(editor().wholeText(), u8(c.expected));
-        editor().undo();
-        EXPECT_EQ(editor().wholeText(), u8(c.text).remove(u'|')) << "one undo step";
+        editAndExpect(
+            c.text, c.css,
+            [&](QDialog& dialog) {
+                EXPECT_EQ(dialog.objectName(), QString::fromLatin1(c.dialog));
+                for (const auto& [name, text] : c.shown)
+                    EXPECT_EQ(shown(dialog, name), u8(text)) << name;
+                for (const char* name : c.disabled)
+                    EXPECT_FALSE(control<QWidget>(dialog, name)->isEnabled()) << name;
+                c.change(dialog);
+            },
+            c.expected);
     }
 }
 

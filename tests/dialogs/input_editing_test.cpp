@@ -232,21 +232,15 @@ TEST_F(InputEditingTest, EachInputTypeOpensItsDialogPrefilledAndWritesOnlyWhatCh
          "<input type=\"button\" name=\"b\" value=\"Los\" onclick=\"\">"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        window->setChecked(Switch::Men_CSS, c.css);
-        place(u8(c.text));
-        fillAndConfirm<QDialog>(host, [&](QDialog& dialog) {
-            EXPECT_EQ(dialog.objectName(), u8(c.dialog));
-            for (const auto& [name, shown] : c.shown)
-                EXPECT_EQ(shownIn(dialog, name), u8(shown)) << name;
-            c.change(dialog);
-        });
-        pressF2();
-        EXPECT_TRUE(host.dialogScripts.empty());
-        EXPECT_EQ(editor().wholeText(), u8(c.expected));
-        editor().undo();
-        EXPECT_EQ(editor().wholeText(), u8(c.text).remove(u'|')) << "one undo step";
-        EXPECT_FALSE(editor().isUndoAvailable());
+        editAndExpect(
+            c.text, c.css,
+            [&](QDialog& dialog) {
+                EXPECT_EQ(dialog.objectName(), u8(c.dialog));
+                for (const auto& [name, shown] : c.shown)
+                    EXPECT_EQ(shownIn(dialog, name), u8(shown)) << name;
+                c.change(dialog);
+            },
+            c.expected);
     }
 }
 

@@ -270,23 +270,17 @@ TEST_F(LinkFrameEditingTest, EachDialogOpensPrefilledAndWritesOnlyWhatChanged) {
          "<iframe src=\"a.htm\" name=\"n\" width=\"\" height=\"45\"></iframe>"},
     };
     for (const EditCase& c : cases) {
-        window->setChecked(Switch::Men_CSS, c.css);
-        place(QString::fromUtf8(c.text));
-        fillAndConfirm<QDialog>(host, [&](QDialog& dialog) {
-            EXPECT_EQ(dialog.objectName(), QLatin1String(c.dialog)) << c.text;
-            for (const auto& [name, value] : c.shown)
-                EXPECT_EQ(shown(dialog, name), QString::fromUtf8(value)) << c.text << " " << name;
-            for (const char* name : c.disabled)
-                EXPECT_FALSE(control<QWidget>(dialog, name)->isEnabled()) << c.text << " " << name;
-            c.change(dialog);
-        });
-        pressF2();
-        EXPECT_TRUE(host.dialogScripts.empty()) << c.text;
-        EXPECT_EQ(editor().wholeText().toStdString(), c.expected) << c.text;
-        editor().undo();
-        EXPECT_EQ(editor().wholeText(), QString::fromUtf8(c.text).remove(u'|'))
-            << "one undo step restores " << c.text;
-        EXPECT_FALSE(editor().isUndoAvailable()) << c.text;
+        editAndExpect(
+            c.text, c.css,
+            [&](QDialog& dialog) {
+                EXPECT_EQ(dialog.objectName(), QLatin1String(c.dialog));
+                for (const auto& [name, value] : c.shown)
+                    EXPECT_EQ(shown(dialog, name), QString::fromUtf8(value)) << name;
+                for (const char* name : c.disabled)
+                    EXPECT_FALSE(control<QWidget>(dialog, name)->isEnabled()) << name;
+                c.change(dialog);
+            },
+            c.expected);
     }
 }
 

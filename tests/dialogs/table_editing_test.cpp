@@ -167,27 +167,20 @@ class TableEditingTest : public ElementEditingFixture {};
 
 TEST_F(TableEditingTest, TheTableRowAndCellDialogsOpenPrefilledAndWriteWhatChanged) {
     for (const EditCase& c : tableCases) {
-        window->setChecked(Switch::Men_CSS, c.css);
-        place(QString::fromUtf8(c.text));
-        fillAndConfirm<QDialog>(host, [&c](QDialog& dialog) {
-            EXPECT_EQ(dialog.objectName(), QLatin1String(c.dialog)) << c.text;
-            for (const auto& [name, text] : c.shownTexts)
-                EXPECT_EQ(control<QLineEdit>(dialog, name)->text(), QString::fromUtf8(text))
-                    << c.text << " " << name;
-            for (const char* name : c.checked)
-                EXPECT_TRUE(control<QAbstractButton>(dialog, name)->isChecked())
-                    << c.text << " " << name;
-            for (const char* name : c.disabled)
-                EXPECT_FALSE(control<QWidget>(dialog, name)->isEnabled()) << c.text << " " << name;
-            c.change(dialog);
-        });
-        pressF2();
-        EXPECT_TRUE(host.dialogScripts.empty()) << c.text;
-        EXPECT_EQ(editor().wholeText(), QString::fromUtf8(c.expected)) << c.text;
-        editor().undo();
-        EXPECT_EQ(editor().wholeText(), QString::fromUtf8(c.text).remove(u'|'))
-            << "one undo step restores " << c.text;
-        EXPECT_FALSE(editor().isUndoAvailable()) << c.text;
+        editAndExpect(
+            c.text, c.css,
+            [&c](QDialog& dialog) {
+                EXPECT_EQ(dialog.objectName(), QLatin1String(c.dialog));
+                for (const auto& [name, text] : c.shownTexts)
+                    EXPECT_EQ(control<QLineEdit>(dialog, name)->text(), QString::fromUtf8(text))
+                        << name;
+                for (const char* name : c.checked)
+                    EXPECT_TRUE(control<QAbstractButton>(dialog, name)->isChecked()) << name;
+                for (const char* name : c.disabled)
+                    EXPECT_FALSE(control<QWidget>(dialog, name)->isEnabled()) << name;
+                c.change(dialog);
+            },
+            c.expected);
     }
 }
 

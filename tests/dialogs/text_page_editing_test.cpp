@@ -294,23 +294,19 @@ TEST_F(TextPageEditingTest, EachDialogShowsTheElementAndWritesWhatChanged) {
          "<SCRIPT SRC='' defer></SCRIPT>"},
     };
     for (const auto& c : cases) {
-        window->setChecked(Switch::Men_CSS, c.css);
-        place(QString::fromUtf8(c.text));
         host.shownDialogs.clear();
-        fillAndConfirm<QDialog>(host, [&](QDialog& dialog) {
-            for (const auto& [name, value] : c.shown)
-                EXPECT_EQ(shownIn(dialog, name), QString::fromUtf8(value)) << c.text << " " << name;
-            for (const char* name : c.disabled)
-                EXPECT_FALSE(control<QWidget>(dialog, name)->isEnabled()) << c.text << " " << name;
-            for (const auto& [name, value] : c.changes)
-                change(dialog, name, QString::fromUtf8(value));
-        });
-        pressF2();
+        editAndExpect(
+            c.text, c.css,
+            [&](QDialog& dialog) {
+                for (const auto& [name, value] : c.shown)
+                    EXPECT_EQ(shownIn(dialog, name), QString::fromUtf8(value)) << name;
+                for (const char* name : c.disabled)
+                    EXPECT_FALSE(control<QWidget>(dialog, name)->isEnabled()) << name;
+                for (const auto& [name, value] : c.changes)
+                    change(dialog, name, QString::fromUtf8(value));
+            },
+            c.expected);
         EXPECT_EQ(host.shownDialogs, std::vector<QString>{QLatin1String(c.dialog)}) << c.text;
-        EXPECT_EQ(editor().wholeText(), QString::fromUtf8(c.expected)) << c.text;
-        editor().undo();
-        EXPECT_EQ(editor().wholeText(), QString::fromUtf8(c.text).remove(u'|'))
-            << "one undo step restores " << c.text;
     }
 }
 

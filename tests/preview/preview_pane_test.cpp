@@ -247,6 +247,21 @@ protected:
         return QTest::qWaitFor([&] { return js(script) == expected; }, ms);
     }
 
+    // After a page that broke (a script that loops, a renderer gone busy): a key is
+    // answered at once, and the pane goes back to the page before, whose #alt reads
+    // "vorher".
+    void expectTheEditorFreeAndThePreviousPageBack() {
+        QTest::qWait(200);
+        window->editor().setFocus();
+        QElapsedTimer key;
+        key.start();
+        typeText(&window->editor(), QStringLiteral("a"));
+        EXPECT_LT(key.elapsed(), 200);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return failedPages > 0; }, 15000));
+        EXPECT_TRUE(waitForJs(QStringLiteral("document.getElementById('alt').textContent"),
+                              QStringLiteral("vorher")));
+    }
+
     static QString paragraphs(int count) {
         QString text = QStringLiteral("<!DOCTYPE html>\r\n<html><body>\r\n");
         for (int i = 1; i <= count; ++i)
@@ -489,15 +504,7 @@ TEST_F(LivePreviewTest, AScriptThatLoopsNeitherBlocksTheEditorNorKeepsThePane) {
     start(QStringLiteral("<p id=\"alt\">vorher</p>"));
     window->editor().setWholeText(QStringLiteral("<p>x</p><script>for (;;) {}</script>"));
     window->runCommand(updateEntry);
-    QTest::qWait(200);
-    window->editor().setFocus();
-    QElapsedTimer key;
-    key.start();
-    typeText(&window->editor(), QStringLiteral("a"));
-    EXPECT_LT(key.elapsed(), 200);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return failedPages > 0; }, 15000));
-    EXPECT_TRUE(waitForJs(QStringLiteral("document.getElementById('alt').textContent"),
-                          QStringLiteral("vorher")));
+    expectTheEditorFreeAndThePreviousPageBack();
 }
 
 TEST_F(LivePreviewTest, APageThatHangsBeforeAPatchNeitherBlocksTheEditorNorKeepsThePane) {
@@ -506,15 +513,7 @@ TEST_F(LivePreviewTest, APageThatHangsBeforeAPatchNeitherBlocksTheEditorNorKeeps
     view().evaluate(QStringLiteral("for (;;) {}"), [](const QVariant&) {});
     window->editor().setWholeText(QStringLiteral("<p id=\"neu\">nachher</p>"));
     window->runCommand(updateEntry);
-    QTest::qWait(200);
-    window->editor().setFocus();
-    QElapsedTimer key;
-    key.start();
-    typeText(&window->editor(), QStringLiteral("a"));
-    EXPECT_LT(key.elapsed(), 200);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return failedPages > 0; }, 15000));
-    EXPECT_TRUE(waitForJs(QStringLiteral("document.getElementById('alt').textContent"),
-                          QStringLiteral("vorher")));
+    expectTheEditorFreeAndThePreviousPageBack();
 }
 
 TEST_F(LivePreviewTest, AScreenReaderReachesThePane) {
