@@ -138,16 +138,6 @@ QList<ElementChange> writeIFrameBorder(const ShownValue& value, bool css) {
                               css);
 }
 
-// In the order of IFrameAlignment, as the insertion writes them.
-constexpr ChoiceSpelling iframeAlignments[] = {
-    {"", "", ""},
-    {"left", "float", "left"},
-    {"right", "float", "right"},
-    {"top", "vertical-align", "top"},
-    {"middle", "vertical-align", "middle"},
-    {"bottom", "vertical-align", "baseline"},
-};
-
 // In the order the insertion writes them, so that new declarations follow it.
 constexpr ElementField iframeFields[] = {
     {"TXT_Dateiname", ElementField::Shape::Text, "src", "", {}, true},
@@ -156,7 +146,7 @@ constexpr ElementField iframeFields[] = {
     {"TXT_HEIGHT", ElementField::Shape::Length, "height", "height", {}, true},
     {"TXT_MARGINWIDTH", ElementField::Shape::Text, "marginwidth"},
     {"TXT_MARGINHEIGHT", ElementField::Shape::Text, "marginheight"},
-    {"Ausrichtung", ElementField::Shape::Choice, "align", "", iframeAlignments},
+    {"Ausrichtung", ElementField::Shape::Choice, "align", "", iframeAlignmentSpellings},
     customField("Kontr_Frameborder", iframeBorderOf, writeIFrameBorder),
     customField("Scrolling_Frame", scrollingOf, writeScrolling),
 };

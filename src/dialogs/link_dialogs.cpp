@@ -175,19 +175,6 @@ QList<ElementChange> writeMailAddress(const QWidget& dialog, const markup::Tag& 
             (href.query.isEmpty() ? QString() : QLatin1Char('?') + href.query))};
 }
 
-// The picture's alignment frame, in the order of BildAlignment.
-constexpr ChoiceSpelling imageAlignments[] = {
-    {"", "", ""},
-    {"left", "float", "left"},
-    {"right", "float", "right"},
-    {"top", "vertical-align", "top"},
-    {"middle", "vertical-align", "middle"},
-    {"bottom", "vertical-align", "bottom"},
-    {"", "vertical-align", "text-top"},
-    {"", "vertical-align", "text-bottom"},
-    {"", "vertical-align", "baseline"},
-};
-
 constexpr ElementField bildFields[] = {
     {"TXT_Dateiname", ElementField::Shape::Text, "src", "", {}, true},
     {"TXT_ALT", ElementField::Shape::Text, "alt", "", {}, true},
@@ -196,7 +183,7 @@ constexpr ElementField bildFields[] = {
     vspaceField,
     {"TXT_WIDTH", ElementField::Shape::Length, "width"},
     {"TXT_HEIGHT", ElementField::Shape::Length, "height"},
-    {"Ausrichtung_Bild", ElementField::Shape::Choice, "align", "", imageAlignments},
+    {"Ausrichtung_Bild", ElementField::Shape::Choice, "align", "", bildAlignmentSpellings},
 };
 
 // The three kinds of "a": a link, a mail link (its href opens with "mailto:") and an

@@ -19,21 +19,6 @@ QString alwaysAttribute(const char* name, const QString& value) {
 
 constexpr std::array<const char*, 3> scrollingValues = {"yes", "no", "auto"};
 
-struct IFrameAlignmentTexts {
-    const char* html;
-    const char* cssProperty;
-    const char* cssValue;
-};
-// By IFrameAlignment; Standard writes nothing.
-constexpr std::array<IFrameAlignmentTexts, 6> iframeAlignments = {{
-    {"", "", ""},
-    {"left", "float", "left"},
-    {"right", "float", "right"},
-    {"top", "vertical-align", "top"},
-    {"middle", "vertical-align", "middle"},
-    {"bottom", "vertical-align", "baseline"},
-}};
-
 } // namespace
 
 QString framespacingValue(const QString& text) {
@@ -68,13 +53,13 @@ Insertion frameMarkup(const FrameFields& f) {
 }
 
 Insertion iframeMarkup(const IFrameFields& f, bool css, const QString& selection) {
-    const IFrameAlignmentTexts& alignment = iframeAlignments[size_t(f.alignment)];
+    const ChoiceSpelling& alignment = iframeAlignmentSpellings[size_t(f.alignment)];
     QString attributes = alwaysAttribute("src", f.file) + alwaysAttribute("name", f.name);
     if (css) {
         attributes += StyleBuilder()
                           .add(QStringLiteral("width"), cssLength(f.width, true))
                           .add(QStringLiteral("height"), cssLength(f.height, true))
-                          .add(latin1(alignment.cssProperty), latin1(alignment.cssValue))
+                          .add(latin1(alignment.property), latin1(alignment.propertyValue))
                           .add(QStringLiteral("border"),
                                f.border ? QStringLiteral("2px solid gray") : QStringLiteral("none"))
                           .attribute();
@@ -84,7 +69,7 @@ Insertion iframeMarkup(const IFrameFields& f, bool css, const QString& selection
             htmlAttribute(QStringLiteral("marginwidth"), f.marginWidth) +
             htmlAttribute(QStringLiteral("marginheight"), f.marginHeight) +
             alwaysAttribute("scrolling", latin1(scrollingValues[size_t(f.scrolling)])) +
-            htmlAttribute(QStringLiteral("align"), latin1(alignment.html)) +
+            htmlAttribute(QStringLiteral("align"), latin1(alignment.attributeValue)) +
             alwaysAttribute("frameborder", f.border ? QStringLiteral("1") : QStringLiteral("0"));
     }
     return buildInsertion(InsertionForm::BlockWrap,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "insert/choice_spelling.h"
 #include "insert/insertion_forms.h"
 
 #include <QString>
@@ -32,6 +33,17 @@ struct FrameFields {
 Insertion frameMarkup(const FrameFields& fields);
 
 enum class IFrameAlignment { Standard, Left, Right, Top, Middle, Bottom };
+
+// Each IFrameAlignment as "align" and as its CSS declaration, as the markup writes it
+// ("bottom" is the baseline in CSS).
+inline constexpr ChoiceSpelling iframeAlignmentSpellings[] = {
+    {"", "", ""},
+    {"left", "float", "left"},
+    {"right", "float", "right"},
+    {"top", "vertical-align", "top"},
+    {"middle", "vertical-align", "middle"},
+    {"bottom", "vertical-align", "baseline"},
+};
 
 struct IFrameFields {
     QString file;

@@ -5,28 +5,8 @@
 
 namespace {
 
-// The alignment's CSS declaration and HTML "align" value (empty: none in that form).
-struct AlignmentForms {
-    const char* property;
-    const char* value;
-    const char* htmlAlign;
-};
-
-// Indexed by BildAlignment.
-constexpr AlignmentForms alignmentForms[] = {
-    {"", "", ""},
-    {"float", "left", "left"},
-    {"float", "right", "right"},
-    {"vertical-align", "top", "top"},
-    {"vertical-align", "middle", "middle"},
-    {"vertical-align", "bottom", "bottom"},
-    {"vertical-align", "text-top", ""},
-    {"vertical-align", "text-bottom", ""},
-    {"vertical-align", "baseline", ""},
-};
-
-const AlignmentForms& formsOf(BildAlignment alignment) {
-    return alignmentForms[static_cast<int>(alignment)];
+const ChoiceSpelling& spellingOf(BildAlignment alignment) {
+    return bildAlignmentSpellings[static_cast<int>(alignment)];
 }
 
 // "0" is no border at all; any other width a solid black line.
@@ -40,10 +20,10 @@ QString borderValue(const QString& rahmen) {
 QString imageStyle(const BildFields& fields) {
     const QString hspace = cssLength(fields.hspace, false);
     const QString vspace = cssLength(fields.vspace, false);
-    const AlignmentForms& align = formsOf(fields.alignment);
+    const ChoiceSpelling& align = spellingOf(fields.alignment);
     StyleBuilder style;
     style.add(QStringLiteral("border"), borderValue(fields.rahmen));
-    style.add(QLatin1String(align.property), QLatin1String(align.value));
+    style.add(QLatin1String(align.property), QLatin1String(align.propertyValue));
     style.add(QStringLiteral("margin-left"), hspace).add(QStringLiteral("margin-right"), hspace);
     style.add(QStringLiteral("margin-top"), vspace).add(QStringLiteral("margin-bottom"), vspace);
     return style.attribute();
@@ -52,7 +32,7 @@ QString imageStyle(const BildFields& fields) {
 QString imageAttributes(const BildFields& fields) {
     return htmlAttribute(QStringLiteral("border"), fields.rahmen) +
            htmlAttribute(QStringLiteral("align"),
-                         QLatin1String(formsOf(fields.alignment).htmlAlign)) +
+                         QLatin1String(spellingOf(fields.alignment).attributeValue)) +
            htmlAttribute(QStringLiteral("hspace"), fields.hspace) +
            htmlAttribute(QStringLiteral("vspace"), fields.vspace);
 }

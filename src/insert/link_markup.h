@@ -1,5 +1,6 @@
 #pragma once
 
+#include "insert/choice_spelling.h"
 #include "insert/insertion_forms.h"
 
 #include <QString>
@@ -55,6 +56,19 @@ enum class BildAlignment {
     TextTop,
     TextBottom,
     Baseline,
+};
+
+// Each BildAlignment as "align" and as its CSS declaration, as the markup writes it.
+inline constexpr ChoiceSpelling bildAlignmentSpellings[] = {
+    {"", "", ""},
+    {"left", "float", "left"},
+    {"right", "float", "right"},
+    {"top", "vertical-align", "top"},
+    {"middle", "vertical-align", "middle"},
+    {"bottom", "vertical-align", "bottom"},
+    {"", "vertical-align", "text-top"},
+    {"", "vertical-align", "text-bottom"},
+    {"", "vertical-align", "baseline"},
 };
 
 struct BildFields {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "insert/choice_spelling.h"
 #include "markup/element_edit.h"
 #include "markup/tag_reader.h"
 
@@ -13,14 +14,8 @@ class QWidget;
 // found by its object name. The rows prefill the dialog from an element and turn what
 // the user changed into changes of that element (element_edit.h).
 
-// One option of a choice, in the HTML form (the attribute's value) and the CSS form (a
-// declaration); empty where that form has none. Index 0 is usually the default, which
-// writes nothing.
-struct ChoiceSpelling {
-    const char* attributeValue;
-    const char* property;
-    const char* propertyValue;
-};
+// A choice's options are ChoiceSpellings by index; index 0 is usually the default,
+// which writes nothing.
 
 // A row's value as the control shows it: the text of a text box or a free-text combo
 // box, "1" or "" for a check box or an option button, the index of a drop-down list's
