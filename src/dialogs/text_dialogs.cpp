@@ -88,12 +88,6 @@ constexpr DialogCommand dialogs[] = {
     {"Men_Font_Color", openFontColor},
 };
 
-// The alignment frame of the heading and rule dialogs, in the order of Alignment.
-constexpr ChoiceSpelling alignmentSpellings[] = {{"", "", ""},
-                                                 {"left", "text-align", "left"},
-                                                 {"center", "text-align", "center"},
-                                                 {"right", "text-align", "right"}};
-
 // The heading level's frame: h1 to h6 by index, the tags renamed on change.
 ShownValue headingLevelOf(const markup::Tag& start) {
     return QString::number(start.name.mid(1).toInt() - 1);
@@ -113,11 +107,6 @@ constexpr ElementField headlineFields[] = {
 };
 
 // The rule's alignment: the align attribute, or in CSS the margins the insertion writes.
-struct RuleMargins {
-    const char* left;
-    const char* right;
-};
-constexpr RuleMargins ruleMargins[] = {{"", ""}, {"0", "auto"}, {"auto", "auto"}, {"auto", "0"}};
 constexpr ElementField ruleAlignAttribute{"", ElementField::Shape::Choice, "align", "",
                                           alignmentSpellings};
 

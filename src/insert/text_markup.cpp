@@ -10,38 +10,20 @@ const QString StandardSize = QStringLiteral("Standard");
 
 // The keyword of an alignment in "text-align" or "align"; empty for the standard.
 QString alignmentKeyword(Alignment alignment) {
-    switch (alignment) {
-    case Alignment::Left:
-        return QStringLiteral("left");
-    case Alignment::Center:
-        return QStringLiteral("center");
-    case Alignment::Right:
-        return QStringLiteral("right");
-    case Alignment::Standard:
-        break;
-    }
-    return {};
+    return QLatin1String(alignmentSpellings[int(alignment)].attributeValue);
 }
 
 // The margins that place a rule of less than full width.
 void addRuleMargins(StyleBuilder& style, Alignment alignment) {
+    if (alignment == Alignment::Standard)
+        return;
+    const RuleMargins& margins = ruleMargins[int(alignment)];
     const QString left = QStringLiteral("margin-left");
     const QString right = QStringLiteral("margin-right");
-    const QString zero = QStringLiteral("0");
-    const QString automatic = QStringLiteral("auto");
-    switch (alignment) {
-    case Alignment::Left:
-        style.add(left, zero).add(right, automatic);
-        break;
-    case Alignment::Center:
-        style.add(left, automatic).add(right, automatic);
-        break;
-    case Alignment::Right:
-        style.add(right, zero).add(left, automatic);
-        break;
-    case Alignment::Standard:
-        break;
-    }
+    if (QLatin1String(margins.right) == QLatin1String("0"))
+        style.add(right, QLatin1String(margins.right)).add(left, QLatin1String(margins.left));
+    else
+        style.add(left, QLatin1String(margins.left)).add(right, QLatin1String(margins.right));
 }
 
 QString ruleStyle(const RuleFields& f) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "insert/choice_spelling.h"
 #include "insert/insertion_forms.h"
 
 #include <QString>
@@ -9,6 +10,23 @@
 // (css true) or the HTML form.
 
 enum class Alignment { Standard, Left, Center, Right };
+
+// Each Alignment as "align" and as "text-align".
+inline constexpr ChoiceSpelling alignmentSpellings[] = {
+    {"", "", ""},
+    {"left", "text-align", "left"},
+    {"center", "text-align", "center"},
+    {"right", "text-align", "right"},
+};
+
+// The margins that place a rule of less than full width, by Alignment; the side at
+// "0" is written first.
+struct RuleMargins {
+    const char* left;
+    const char* right;
+};
+inline constexpr RuleMargins ruleMargins[] = {
+    {"", ""}, {"0", "auto"}, {"auto", "auto"}, {"auto", "0"}};
 
 // The selection wrapped in a coloured element (inline wrap).
 Insertion fontColourMarkup(const QString& colour, const QString& selection, bool css);
