@@ -88,15 +88,6 @@ std::optional<markup::FieldValue> fieldIn(const markup::Tag& start, const char* 
     return markup::readField(start, {QLatin1String(attribute), QLatin1String(property)});
 }
 
-// "2px solid gray" as the width field shows it: "2"; "none" and "0" as "0".
-QString borderWidthOf(const QString& declared) {
-    const QString border = declared.trimmed();
-    if (border.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0 || border == u"0")
-        return QStringLiteral("0");
-    const QString width = border.section(u' ', 0, 0);
-    return width.endsWith(QLatin1String("px"), Qt::CaseInsensitive) ? width.chopped(2) : width;
-}
-
 // The table's border width: its CSS border, else its border attribute.
 ShownValue tableBorderOf(const markup::Tag& start) {
     const auto border = fieldIn(start, "border", "border");

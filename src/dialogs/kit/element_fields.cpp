@@ -327,3 +327,11 @@ ShownValue shownIn(const QWidget& dialog, const char* control) {
     Q_ASSERT_X(widget, "shownIn", control);
     return shownValueOf(widget, ElementField::Shape::Text);
 }
+
+QString borderWidthOf(const QString& declared) {
+    const QString border = declared.trimmed();
+    if (border.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("0");
+    const QString width = border.section(u' ', 0, 0);
+    return width.endsWith(QLatin1String("px"), Qt::CaseInsensitive) ? width.chopped(2) : width;
+}

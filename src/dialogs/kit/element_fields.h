@@ -114,3 +114,6 @@ QString attributeValue(const markup::Tag& start, const char* attribute);
 
 // The text that the dialog's control of that name shows.
 ShownValue shownIn(const QWidget& dialog, const char* control);
+
+// A CSS border as the width field shows it: "2px solid gray" as "2", "none" as "0".
+QString borderWidthOf(const QString& declared);

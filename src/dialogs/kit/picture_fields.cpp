@@ -45,11 +45,7 @@ ShownValue pictureBorderOf(const markup::Tag& start) {
         return {};
     if (!value->fromCss)
         return value->value;
-    const QString css = value->value.trimmed();
-    if (css.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("0");
-    const QString width = css.section(u' ', 0, 0);
-    return width.endsWith(QLatin1String("px"), Qt::CaseInsensitive) ? width.chopped(2) : width;
+    return borderWidthOf(value->value);
 }
 
 QList<markup::ElementChange> writePictureBorder(const ShownValue& value, bool css) {
